@@ -1,0 +1,11 @@
+#include "student_layout.h"
+
+namespace students {
+
+const RecordLayout& layout()
+{
+    static const RecordLayout instance(kFields);
+    return instance;
+}
+
+}  // namespace students

@@ -1,0 +1,128 @@
+#include "launcher_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/product.h"
+#include "platform/shell.h"
+#include "widgets/icons.h"
+
+namespace {
+
+QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, int size, const QString& tip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    button->setIconSize(QSize(size, size));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(tip);
+    return button;
+}
+
+}  // namespace
+
+TfrmAvvio::TfrmAvvio()
+{
+    setObjectName(QStringLiteral("TfrmAvvio"));
+    setWindowTitle(QStringLiteral(" Rotamia"));
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    panel->setStyleSheet(QStringLiteral(
+        "#panAvvio { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f5f8fc, stop:1 #dfe8f3); }"
+        "QPushButton[tile=\"true\"] { border: none; font: bold 12pt 'DejaVu Sans'; color: #1d3c6e; }"
+        "QPushButton[tile=\"true\"]:hover { color: #c0392b; }"));
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(40, 24, 40, 16);
+
+    auto* heading = new QLabel(QStringLiteral("Rotamia"), panel);
+    heading->setStyleSheet(QStringLiteral("font: bold 28pt 'DejaVu Sans'; color: #1d3c6e;"));
+    auto* subtitle = new QLabel(QStringLiteral("Gestione dell'autoscuola"), panel);
+    subtitle->setStyleSheet(QStringLiteral("font: 13pt 'DejaVu Sans'; color: #4a5d7a;"));
+    outer->addWidget(heading, 0, Qt::AlignHCenter);
+    outer->addWidget(subtitle, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(48);
+    grid->setVerticalSpacing(28);
+    outer->addLayout(grid);
+    addTile(grid, 0, 0, QStringLiteral("Autoparco"), QStringLiteral("Parco Veicolare"),
+            QStringLiteral("mark-location"), QColor("#2e7d32"), QStringLiteral("TfrmFlotta"));
+    addTile(grid, 0, 1, QStringLiteral("Personale"), QStringLiteral("Personale Didattico"),
+            QStringLiteral("system-users"), QColor("#6a1b9a"), QStringLiteral("TfrmIstruttori"));
+    addTile(grid, 0, 2, QStringLiteral("Corsi"), QStringLiteral("Registro Corsi"),
+            QStringLiteral("x-office-calendar"), QColor("#1565c0"), QStringLiteral("TfrmCorsi"));
+    addTile(grid, 0, 3, QStringLiteral("Allievi"), QStringLiteral("Registro Allievi"),
+            QStringLiteral("address-book-new"), QColor("#ef6c00"), QStringLiteral("TfrmAllievi"));
+    addTile(grid, 2, 0, QStringLiteral("Attrezzature"), QStringLiteral("Inventario Attrezzature"),
+            QStringLiteral("applications-engineering"), QColor("#5d4037"), QStringLiteral("TfrmAttrezzature"));
+    addTile(grid, 2, 1, QStringLiteral("Scadenzario"), QStringLiteral("Scadenzario Attivit\u00e0"),
+            QStringLiteral("task-due"), QColor("#c62828"), QStringLiteral("TfrmScadenzario"));
+    addTile(grid, 2, 2, QStringLiteral("Protocollo"), QStringLiteral("Protocollo Posta"),
+            QStringLiteral("mail-send-receive"), QColor("#00838f"), QStringLiteral("TfrmMenuProtocollo"));
+    addTile(grid, 2, 3, QStringLiteral("Pratiche"), QStringLiteral("Archivio Pratiche"),
+            QStringLiteral("emblem-documents"), QColor("#455a64"), QStringLiteral("TfrmPratica"));
+    outer->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* imgProdotto = pictureButton(panel, QStringLiteral("imgProdotto"),
+                                      icons::themed(QStringLiteral("help-about"), QColor("#1d3c6e"), QStringLiteral("R")),
+                                      48, QStringLiteral("Rotamia"));
+    auto* imgGuida = pictureButton(panel, QStringLiteral("imgGuida"),
+                                   icons::themed(QStringLiteral("help-browser"), QColor("#1565c0"), QStringLiteral("?")),
+                                   40, QStringLiteral("Guida"));
+    auto* imgInfo = pictureButton(panel, QStringLiteral("imgInfo"),
+                                  icons::themed(QStringLiteral("dialog-information"), QColor("#1565c0"), QStringLiteral("i")),
+                                  40, QStringLiteral("Informazioni"));
+    auto* icoSito = pictureButton(panel, QStringLiteral("icoSito"),
+                                  icons::themed(QStringLiteral("web-browser"), QColor("#2e7d32"), QStringLiteral("W")),
+                                  40, product::kWebAddress);
+    auto* imgEsci = pictureButton(panel, QStringLiteral("imgEsci"),
+                                  icons::themed(QStringLiteral("application-exit"), QColor("#c62828"), QStringLiteral("X")),
+                                  40, QStringLiteral("Esci"));
+    bottom->addWidget(imgProdotto);
+    bottom->addStretch();
+    bottom->addWidget(imgGuida);
+    bottom->addWidget(imgInfo);
+    bottom->addWidget(icoSito);
+    bottom->addSpacing(24);
+    bottom->addWidget(imgEsci);
+    outer->addLayout(bottom);
+    setCentralWidget(panel);
+
+    connect(imgProdotto, &QToolButton::clicked, this, &TfrmAvvio::productRequested);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmAvvio::helpRequested);
+    connect(imgInfo, &QToolButton::clicked, this, &TfrmAvvio::infoRequested);
+    connect(icoSito, &QToolButton::clicked, this, [] { shell::open(product::kWebAddress); });
+    connect(imgEsci, &QToolButton::clicked, this, &TfrmAvvio::quitRequested);
+}
+
+void TfrmAvvio::addTile(QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
+                        const QString& icon, const QColor& colour, const QString& windowClass)
+{
+    QWidget* panel = grid->parentWidget();
+    auto* picture = pictureButton(panel, QStringLiteral("img") + name, icons::themed(icon, colour, caption.left(1)),
+                                  96, caption);
+    auto* label = new QPushButton(caption, panel);
+    label->setObjectName(QStringLiteral("btn") + name);
+    label->setProperty("tile", true);
+    label->setFlat(true);
+    label->setCursor(Qt::PointingHandCursor);
+    grid->addWidget(picture, row, column, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(label, row + 1, column, Qt::AlignHCenter | Qt::AlignTop);
+    const auto choose = [this, windowClass] { emit registerChosen(windowClass); };
+    connect(picture, &QToolButton::clicked, this, choose);
+    connect(label, &QPushButton::clicked, this, choose);
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit quitRequested();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMainWindow>
+
+// The launcher: eight register tiles in two rows of four, and the help, information, product,
+// web and exit pictures.
+class TfrmAvvio : public QMainWindow {
+    Q_OBJECT
+public:
+    TfrmAvvio();
+
+signals:
+    // The class name of the register window to show.
+    void registerChosen(const QString& windowClass);
+    void helpRequested();
+    void infoRequested();
+    void productRequested();
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addTile(class QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
+                 const QString& icon, const QColor& colour, const QString& windowClass);
+};

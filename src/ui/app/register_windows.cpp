@@ -1,0 +1,39 @@
+#include "register_windows.h"
+
+#include "app/placeholder_window.h"
+
+namespace {
+
+template <typename Window>
+RegisterEntry real()
+{
+    return {[] { return static_cast<QWidget*>(new Window); }};
+}
+
+RegisterEntry placeholder(const char* className, const char* title)
+{
+    return {[=] { return static_cast<QWidget*>(new PlaceholderWindow(QString::fromUtf8(className), QString::fromUtf8(title))); }};
+}
+
+}  // namespace
+
+const std::vector<RegisterEntry>& registerWindowTable()
+{
+    static const std::vector<RegisterEntry> table = {
+        placeholder("TfrmAttrezzature", " Rotamia - Inventario Attrezzature"),
+        placeholder("TfrmAllievi", " Rotamia - Registro Allievi"),
+        placeholder("TfrmIstruttori", " Rotamia - Personale Didattico"),
+        placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
+        placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),
+        placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
+        placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),
+        placeholder("TfrmFlotta", " Rotamia - Parco Veicolare"),
+        placeholder("TfrmScadenzario", " Rotamia - Scadenzario attivit\u00e0"),
+    };
+    return table;
+}
+
+// The help, information and product windows arrive with the output subsystem.
+void openLauncherHelp(QWidget*) {}
+void openInformation(QWidget*) {}
+void openProductWindow(QWidget*) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// The register windows in the order the program creates them, after the login, launcher and
+// change-password windows.
+struct RegisterEntry {
+    std::function<QWidget*()> create;
+};
+const std::vector<RegisterEntry>& registerWindowTable();
+
+// The launcher's own dialogs.
+void openLauncherHelp(QWidget* owner);
+void openInformation(QWidget* owner);
+void openProductWindow(QWidget* owner);

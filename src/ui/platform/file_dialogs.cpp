@@ -1,0 +1,20 @@
+#include "file_dialogs.h"
+
+#include <QFileDialog>
+#include <optional>
+
+namespace file_dialogs {
+namespace {
+std::optional<QStringList> g_presets;
+}
+
+QString openFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    if (g_presets) return g_presets->isEmpty() ? QString() : g_presets->takeFirst();
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+void presetAnswers(const QStringList& paths) { g_presets = paths; }
+void clearPresets() { g_presets.reset(); }
+
+}  // namespace file_dialogs

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "platform/messages.h"
+
+// A program folder of its own for one test, with messages and shell calls recorded and the
+// clock fixed at 15/06/2026 10:30:00. Everything is restored when it goes out of scope.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString folder() const { return dir_.path(); }
+    QString path(const QString& fileName) const;
+    QByteArray readFile(const QString& fileName) const;
+    void writeFile(const QString& fileName, const QByteArray& bytes) const;
+
+    // The messages shown since the last call.
+    std::vector<messages::Shown> messages();
+    // The texts of the messages shown since the last call.
+    QStringList messageTexts();
+    // The targets handed to the shell since the last call.
+    QStringList shellTargets();
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The child of `root` with that objectName; fails the test when there is none.
+template <typename T = QWidget>
+T* child(QWidget* root, const QString& name)
+{
+    T* w = root->findChild<T*>(name);
+    if (!w) qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+// Clicks the button of that objectName.
+void clickOn(QWidget* root, const QString& name);
+// Gives the focus to the control and types the text, as a user would.
+void typeInto(QWidget* root, const QString& name, const QString& text);
+// The name of the control that has the focus in the window of `root`.
+QString focusName(QWidget* root);
