@@ -32,8 +32,3 @@ const std::vector<RegisterEntry>& registerWindowTable()
     };
     return table;
 }
-
-// The help, information and product windows arrive with the output subsystem.
-void openLauncherHelp(QWidget*) {}
-void openInformation(QWidget*) {}
-void openProductWindow(QWidget*) {}

@@ -12,8 +12,3 @@ struct RegisterEntry {
     std::function<QWidget*()> create;
 };
 const std::vector<RegisterEntry>& registerWindowTable();
-
-// The launcher's own dialogs.
-void openLauncherHelp(QWidget* owner);
-void openInformation(QWidget* owner);
-void openProductWindow(QWidget* owner);

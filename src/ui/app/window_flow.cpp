@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/launcher_dialogs.h"
 #include "app/launcher_window.h"
 #include "app/login_windows.h"
 #include "app/register_windows.h"
