@@ -1,6 +1,7 @@
 #include "register_windows.h"
 
 #include "app/placeholder_window.h"
+#include "registers/students/students_window.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
 {
     static const std::vector<RegisterEntry> table = {
         placeholder("TfrmAttrezzature", " Rotamia - Inventario Attrezzature"),
-        placeholder("TfrmAllievi", " Rotamia - Registro Allievi"),
+        real<TfrmAllievi>(),
         placeholder("TfrmIstruttori", " Rotamia - Personale Didattico"),
         placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
         placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),

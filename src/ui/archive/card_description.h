@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "archive/record_layout.h"
+
+// What a card window is made of, as data: its archive and record layout, how its fields are
+// laid out, which fields are mandatory, how its text fields behave, and its own buttons.
+
+// One place in a row of the form: a field (with its caption above it) and, optionally, a small
+// button right of it; or a button alone.
+struct CardCell {
+    CardCell(QString fieldName, int stretchFactor = 1, QString buttonName = QString())
+        : field(std::move(fieldName)), stretch(stretchFactor), button(std::move(buttonName))
+    {
+    }
+    QString field;   // control name of a layout field, or empty for a button alone
+    int stretch;
+    QString button;  // control name of a button beside the field (imp..., btn...)
+};
+
+struct CardSection {
+    QString title;   // empty: a frame without a title
+    int column = 0;  // 0: full width; 1: left half; 2: right half
+    std::vector<std::vector<CardCell>> rows;
+};
+
+// A button of the card beyond the common toolbar.
+struct CardButton {
+    QString name;
+    QString caption;    // the toolbar caption, or the text of a push button in the form
+    QString icon;       // freedesktop icon name
+    QString hint;       // status-line hint
+    bool inToolbar = false;
+};
+
+struct MandatoryField {
+    QString field;
+    QString message;
+};
+
+enum class FocusHighlight {
+    Filled,  // light-blue fields, yellow while focused
+    Frame,   // a yellow frame behind the focused field
+};
+
+struct CardDescription {
+    QString className;
+    QString title;
+    QString archiveName;  // file in the program's folder
+    const RecordLayout* layout = nullptr;
+    QString firstField;
+    FocusHighlight highlight = FocusHighlight::Filled;
+    std::vector<CardSection> sections;
+    QStringList enterChain;          // the Enter ring; empty: every text field in record order
+    QStringList upperCaseFields;     // trimmed and upper-cased after every key
+    QStringList trimmedFields;       // trimmed after every key
+    std::vector<MandatoryField> mandatory;  // in the order they are checked
+    bool canDuplicate = false;
+    QString attachButton;            // "cmdFile", "cmdAllega" or empty
+    QString attachTag;               // the tag written into the attachments window
+    std::vector<CardButton> buttons; // the card's own buttons
+    QMap<QString, QString> hintOverrides;  // common toolbar hints that read differently here
+    QMap<QString, QStringList> comboItems; // fields shown as editable drop-down lists
+};

@@ -1,0 +1,41 @@
+#include "control_text.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace control_text {
+
+QString get(const QWidget* root, const QString& name)
+{
+    const QWidget* w = root->findChild<QWidget*>(name);
+    if (!w && root->objectName() == name) w = root;
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    return QString();
+}
+
+bool set(QWidget* root, const QString& name, const QString& text)
+{
+    QWidget* w = root->findChild<QWidget*>(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int index = c->findText(text, Qt::MatchExactly);
+        if (index >= 0) c->setCurrentIndex(index);
+        else if (c->isEditable()) c->setEditText(text);
+        else c->setCurrentIndex(-1);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace control_text

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The text of a card control, whatever its kind: a text field, an editable combo box or a
+// (hidden) label. Dialogs use these to read and fill the controls of the card that opened them.
+namespace control_text {
+
+QString get(const QWidget* root, const QString& name);
+// Sets the text; false when `root` has no such control.
+bool set(QWidget* root, const QString& name, const QString& text);
+
+}  // namespace control_text
