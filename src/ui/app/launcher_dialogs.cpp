@@ -1,6 +1,17 @@
 #include "launcher_dialogs.h"
 
-// The help, information and product windows arrive with the output subsystem.
-void openLauncherHelp(QWidget*) {}
-void openInformation(QWidget*) {}
-void openProductWindow(QWidget*) {}
+#include "help_windows.h"
+
+void openLauncherHelp(QWidget* owner) { openHelp(owner, QStringLiteral("TfrmAvvio")); }
+
+void openInformation(QWidget* owner)
+{
+    TfrmInfo window(owner);
+    window.exec();
+}
+
+void openProductWindow(QWidget* owner)
+{
+    TfrmSplash window(owner);
+    window.exec();
+}

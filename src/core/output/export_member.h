@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "archive/record_layout.h"
+#include "spreadsheet.h"
+
+// One spreadsheet export: which archive it reads, which file and sheet it writes, and its columns.
+// Every export window is the same window fed by one of these descriptions.
+namespace exporting {
+
+// A piece of a cell: the trimmed text of a record field, or a literal text.
+struct Part {
+    enum Kind { Field, Literal } kind = Field;
+    QString text;  // the field's control name, or the literal
+};
+inline Part field(const char* name) { return {Part::Field, QString::fromLatin1(name)}; }
+inline Part literal(const QString& text) { return {Part::Literal, text}; }
+
+struct Column {
+    QString title;
+    int width = 0;
+    std::vector<Part> parts;  // the cell is the parts joined in order
+    QString gridTitle;        // the grid's heading when it differs from the file's
+    std::function<QString(const Record&)> compute;  // a cell computed from the whole record instead of parts
+
+    QString gridHeading() const { return gridTitle.isEmpty() ? title : gridTitle; }
+};
+
+struct Member {
+    QString windowClass;  // the export window's name, also its help topic's caller
+    QString caption;      // the window's title
+    QString archiveName;  // the source archive in the program's folder (a window may be given another path)
+    const RecordLayout* layout = nullptr;
+    QString fileName;     // the spreadsheet file in the program's folder
+    QString sheetName;
+    std::vector<Column> columns;
+};
+
+// The text of one cell of a record.
+QString cellText(const Column& column, const Record& record);
+
+// The cells of one record, one per column.
+QStringList rowOf(const Member& member, const Record& record);
+
+// The rows of every record of the archive at `archivePath`, first to last. The archive is created
+// empty when missing. A failure while reading ends the rows silently with those read so far.
+QList<QStringList> readRows(const Member& member, const QString& archivePath);
+
+// The file's headings: the columns' titles and widths.
+QList<spreadsheet::Heading> headings(const Member& member);
+
+}  // namespace exporting

@@ -1,0 +1,106 @@
+#include "report_output.h"
+
+#include <QDateTime>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/product.h"
+#include "output/pdf_info.h"
+#include "preview_window.h"
+#include "report_painter.h"
+
+namespace report_output {
+namespace {
+bool g_capturing = false;
+std::vector<Captured> g_captured;
+
+bool capture(Action action, const report::ReportTemplate& report, const report::PreparedReport& pages,
+             const QString& path = QString())
+{
+    if (!g_capturing) return false;
+    g_captured.push_back({action, report, pages, path});
+    return true;
+}
+
+pdf_info::Properties propertiesOf(const report::PreparedReport& pages)
+{
+    pdf_info::Properties p;
+    p.title = pages.name;
+    p.subject = pages.name;
+    p.author = product::kVendor;
+    p.creator = product::kVendor;
+    p.producer = product::kName;
+    return p;
+}
+
+}  // namespace
+
+bool print(QWidget* owner, const report::ReportTemplate& report)
+{
+    const report::PreparedReport pages = report.prepare();
+    if (capture(Action::Print, report, pages)) return true;
+    return print(owner, pages);
+}
+
+bool print(QWidget* owner, const report::PreparedReport& pages)
+{
+    if (capture(Action::Print, report::ReportTemplate(pages.name, pages.page), pages)) return true;
+    QPrinter printer(QPrinter::HighResolution);
+    report_painter::setUpDevice(pages, printer);
+    printer.setDocName(pages.name);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setMinMax(1, pages.pageCount());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return report_painter::render(pages, printer);
+}
+
+void preview(QWidget* owner, const report::ReportTemplate& report)
+{
+    const report::PreparedReport pages = report.prepare();
+    if (capture(Action::Preview, report, pages)) return;
+    ReportPreviewWindow window(pages, owner);
+    window.exec();
+}
+
+bool exportPdf(const report::ReportTemplate& report, const QString& path)
+{
+    const report::PreparedReport pages = report.prepare();
+    capture(Action::Pdf, report, pages, path);
+    return writePdf(pages, path);
+}
+
+bool writePdf(const report::PreparedReport& pages, const QString& path)
+{
+    const pdf_info::Properties properties = propertiesOf(pages);
+    {
+        QPdfWriter writer(path);
+        writer.setTitle(properties.title);
+        writer.setCreator(properties.creator);
+        writer.setDocumentXmpMetadata(pdf_info::xmpPacket(properties));
+        if (!report_painter::render(pages, writer)) return false;
+    }
+    // The writer sets only the title and creator; the subject and author follow in an update.
+    return pdf_info::appendProperties(path, properties, QDateTime::currentDateTime());
+}
+
+void startCapturing()
+{
+    g_capturing = true;
+    g_captured.clear();
+}
+
+void stopCapturing()
+{
+    g_capturing = false;
+    g_captured.clear();
+}
+
+std::vector<Captured> takeCaptured()
+{
+    std::vector<Captured> out;
+    out.swap(g_captured);
+    return out;
+}
+
+}  // namespace report_output
