@@ -65,7 +65,15 @@ void typeInto(QWidget* root, const QString& name, const QString& text)
 {
     QWidget* w = child(root, name);
     w->setFocus();
-    QTest::keyClicks(w, text);
+    // Qt Test types only Latin-1 keys by character; others go as key events carrying their text.
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 QString focusName(QWidget* root)

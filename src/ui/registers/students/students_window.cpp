@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "checks/open_checks.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "registers/students/student_layout.h"
@@ -80,6 +81,8 @@ TfrmAllievi::TfrmAllievi() : CardWindow(describe())
     connect(button(QStringLiteral("btnEmail")), &QAbstractButton::clicked, this, &TfrmAllievi::btnEmailClick);
     connect(button(QStringLiteral("btnLezioniGuida")), &QAbstractButton::clicked, this,
             &TfrmAllievi::btnLezioniGuidaClick);
+    connect(button(QStringLiteral("btnCodFiscPro")), &QAbstractButton::clicked, this,
+            [this] { openTaxCodeCheck(this, text(QStringLiteral("txtCodFiscPro"))); });
 }
 
 void TfrmAllievi::btnEmailClick()
