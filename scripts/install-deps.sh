@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
   libgl-dev libxkbcommon-dev
   qt6-qpa-plugins
-  fonts-liberation2 fonts-dejavu
+  fonts-liberation2 fonts-dejavu adwaita-icon-theme
   libgtest-dev googletest
   xvfb xauth poppler-utils
   libsqlite3-dev

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -60,13 +61,13 @@ TfrmAvvio::TfrmAvvio()
             QStringLiteral("x-office-calendar"), QColor("#1565c0"), QStringLiteral("TfrmCorsi"));
     addTile(grid, 0, 3, QStringLiteral("Allievi"), QStringLiteral("Registro Allievi"),
             QStringLiteral("address-book-new"), QColor("#ef6c00"), QStringLiteral("TfrmAllievi"));
-    addTile(grid, 2, 0, QStringLiteral("Attrezzature"), QStringLiteral("Inventario Attrezzature"),
+    addTile(grid, 1, 0, QStringLiteral("Attrezzature"), QStringLiteral("Inventario Attrezzature"),
             QStringLiteral("applications-engineering"), QColor("#5d4037"), QStringLiteral("TfrmAttrezzature"));
-    addTile(grid, 2, 1, QStringLiteral("Scadenzario"), QStringLiteral("Scadenzario Attivit\u00e0"),
+    addTile(grid, 1, 1, QStringLiteral("Scadenzario"), QStringLiteral("Scadenzario Attivit\u00e0"),
             QStringLiteral("task-due"), QColor("#c62828"), QStringLiteral("TfrmScadenzario"));
-    addTile(grid, 2, 2, QStringLiteral("Protocollo"), QStringLiteral("Protocollo Posta"),
+    addTile(grid, 1, 2, QStringLiteral("Protocollo"), QStringLiteral("Protocollo Posta"),
             QStringLiteral("mail-send-receive"), QColor("#00838f"), QStringLiteral("TfrmMenuProtocollo"));
-    addTile(grid, 2, 3, QStringLiteral("Pratiche"), QStringLiteral("Archivio Pratiche"),
+    addTile(grid, 1, 3, QStringLiteral("Pratiche"), QStringLiteral("Archivio Pratiche"),
             QStringLiteral("emblem-documents"), QColor("#455a64"), QStringLiteral("TfrmPratica"));
     outer->addStretch(1);
 
@@ -106,16 +107,23 @@ TfrmAvvio::TfrmAvvio()
 void TfrmAvvio::addTile(QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
                         const QString& icon, const QColor& colour, const QString& windowClass)
 {
-    QWidget* panel = grid->parentWidget();
-    auto* picture = pictureButton(panel, QStringLiteral("img") + name, icons::themed(icon, colour, caption.left(1)),
-                                  96, caption);
-    auto* label = new QPushButton(caption, panel);
+    auto* tile = new QFrame(grid->parentWidget());
+    tile->setProperty("tile", true);
+    tile->setFixedSize(250, 170);
+    tile->setStyleSheet(QStringLiteral("QFrame[tile=\"true\"] { background: white; border: 1px solid #c9d6e8;"
+                                       " border-top: 4px solid %1; border-radius: 10px; }").arg(colour.name()));
+    auto* column_ = new QVBoxLayout(tile);
+    column_->setContentsMargins(8, 14, 8, 10);
+    auto* picture = pictureButton(tile, QStringLiteral("img") + name, icons::themed(icon, colour, caption.left(1)),
+                                  72, caption);
+    auto* label = new QPushButton(caption, tile);
     label->setObjectName(QStringLiteral("btn") + name);
     label->setProperty("tile", true);
     label->setFlat(true);
     label->setCursor(Qt::PointingHandCursor);
-    grid->addWidget(picture, row, column, Qt::AlignHCenter | Qt::AlignBottom);
-    grid->addWidget(label, row + 1, column, Qt::AlignHCenter | Qt::AlignTop);
+    column_->addWidget(picture, 1, Qt::AlignHCenter);
+    column_->addWidget(label, 0, Qt::AlignHCenter);
+    grid->addWidget(tile, row, column, Qt::AlignCenter);
     const auto choose = [this, windowClass] { emit registerChosen(windowClass); };
     connect(picture, &QToolButton::clicked, this, choose);
     connect(label, &QPushButton::clicked, this, choose);
