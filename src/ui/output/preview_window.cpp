@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "report_output.h"
@@ -31,12 +32,14 @@ ReportPreviewWindow::ReportPreviewWindow(const report::PreparedReport& pages, QW
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tlbAnteprima"));
     bar->setIconSize(QSize(24, 24));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const auto add = [&](const QString& name, const QString& text, const QString& icon, const QString& letter,
                          auto slot) {
         QAction* a = bar->addAction(icons::themed(icon, QColor("#1d3c6e"), letter), text);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, &ReportPreviewWindow::showPageNumber);
+        a->setToolTip(text);
         return a;
     };
 
@@ -62,22 +65,27 @@ ReportPreviewWindow::ReportPreviewWindow(const report::PreparedReport& pages, QW
                         [this](bool on) { toggleFullScreen(on); });
     full->setCheckable(true);
     bar->addSeparator();
-    add(QStringLiteral("actPrima"), QStringLiteral("Prima"), QStringLiteral("go-first"), QStringLiteral("|"),
+    add(QStringLiteral("actPrima"), QStringLiteral("Prima"), QStringLiteral("go-first"), QStringLiteral("\u00ab"),
         [this] { view_->setCurrentPage(1); });
     add(QStringLiteral("actPrecedente"), QStringLiteral("Precedente"), QStringLiteral("go-previous"),
-        QStringLiteral("<"), [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+        QStringLiteral("\u2039"), [this] { view_->setCurrentPage(view_->currentPage() - 1); });
     pageLabel_ = new QLabel(bar);
     pageLabel_->setObjectName(QStringLiteral("lblPagina"));
     pageLabel_->setMinimumWidth(110);
     pageLabel_->setAlignment(Qt::AlignCenter);
     bar->addWidget(pageLabel_);
-    add(QStringLiteral("actSuccessiva"), QStringLiteral("Successiva"), QStringLiteral("go-next"), QStringLiteral(">"),
+    add(QStringLiteral("actSuccessiva"), QStringLiteral("Successiva"), QStringLiteral("go-next"), QStringLiteral("\u203a"),
         [this] { view_->setCurrentPage(view_->currentPage() + 1); });
-    add(QStringLiteral("actUltima"), QStringLiteral("Ultima"), QStringLiteral("go-last"), QStringLiteral("|"),
+    add(QStringLiteral("actUltima"), QStringLiteral("Ultima"), QStringLiteral("go-last"), QStringLiteral("\u00bb"),
         [this] { view_->setCurrentPage(view_->pageCount()); });
     bar->addSeparator();
     add(QStringLiteral("actChiudi"), QStringLiteral("Chiudi"), QStringLiteral("window-close"), QStringLiteral("X"),
         [this] { accept(); });
+
+    // The main actions carry their names; the others show them as tooltips.
+    for (const char* name : {"actStampa", "actMiniature", "actSchermoIntero", "actChiudi"})
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(findChild<QAction*>(QLatin1String(name)))))
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

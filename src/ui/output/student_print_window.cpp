@@ -1,12 +1,11 @@
 #include "student_print_window.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "archive/control_text.h"
 #include "output/student_card_print.h"
 #include "pictures.h"
 #include "report_output.h"
@@ -30,15 +29,6 @@ void centreOnOwner(QWidget* window, QWidget* owner)
 }
 
 }  // namespace
-
-QString controlText(const QWidget* root, const QString& name)
-{
-    if (!root) return {};
-    if (auto* edit = root->findChild<QLineEdit*>(name)) return edit->text();
-    if (auto* combo = root->findChild<QComboBox*>(name)) return combo->currentText();
-    if (auto* label = root->findChild<QLabel*>(name)) return label->text();
-    return {};
-}
 
 TfrmStampaAllievo::TfrmStampaAllievo(QWidget* card)
     : QDialog(card), card_(card), page_(student_card_print::makeTemplate())
@@ -91,7 +81,7 @@ TfrmStampaAllievo::TfrmStampaAllievo(QWidget* card)
 
 void TfrmStampaAllievo::btnStampaClick()
 {
-    student_card_print::fill(page_, [this](const QString& name) { return controlText(card_, name); });
+    student_card_print::fill(page_, [this](const QString& name) { return control_text::get(card_, name); });
     report_output::print(this, page_);
     accept();
 }

@@ -24,7 +24,3 @@ private:
 
 // Opens the print window on the student card as a modal dialog (the card's cmdStampa).
 void openStudentPrint(QWidget* card);
-
-// The text of the control of that name under `root`: a text field, a combo box or a label; empty
-// when there is none.
-QString controlText(const QWidget* root, const QString& name);

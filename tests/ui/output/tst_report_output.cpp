@@ -1,0 +1,195 @@
+// The outputs of the report engine: the list print, the card's PDF file, the preview and the print
+// dialog.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "output/card_output.h"
+#include "output/list_print.h"
+#include "output/preview_window.h"
+#include "output/report_output.h"
+#include "output/report_templates.h"
+#include "ui_test_support.h"
+
+namespace {
+
+QByteArray runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return process.readAllStandardOutput();
+}
+
+bool havePoppler() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+
+QStringList lines(int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << QStringLiteral("Targa: AB%1CD  Veicolo: Autovettura").arg(i, 3, 10, QLatin1Char('0'));
+    return out;
+}
+
+report::ReportTemplate filledCard()
+{
+    report::ReportTemplate card = report::cardTemplate();
+    report::fillCard(card, "SCHEDA VEICOLO", {{"Tipo veicolo:", "Autovettura"}, {"Targa:", "AB123CD"}});
+    return card;
+}
+
+}  // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        report_output::startCapturing();
+    }
+    void cleanup()
+    {
+        report_output::stopCapturing();
+        env.reset();
+    }
+
+    void listPrintFillsTheListTemplate()
+    {
+        printList(nullptr, "Riepilogo veicoli disponibili", lines(30));
+        const auto captured = report_output::takeCaptured();
+        QCOMPARE(int(captured.size()), 1);
+        QCOMPARE(captured.front().action, report_output::Action::Print);
+        report::ReportTemplate list = captured.front().report;
+        QCOMPARE(list.name(), QString("Riepilogo dati"));
+        QCOMPARE(list.texts().value("txtTitolo"), QString("Riepilogo veicoli disponibili"));
+        QCOMPARE(list.findObject(u"txtRiepilogo")->lines, lines(30));
+        QCOMPARE(list.findObject(u"txtRiepilogo")->height, 384.66);
+        QCOMPARE(list.findBand(u"MasterData")->height, 394.66);
+        QCOMPARE(captured.front().pages.pageCount(), 1);
+    }
+
+    void longListTakesLandscapePagesWithTheTitleOnTheFirstOnly()
+    {
+        if (!havePoppler()) QSKIP("poppler-utils is not installed");
+        printList(nullptr, "Riepilogo allievi", lines(100));
+        const auto captured = report_output::takeCaptured();
+        QCOMPARE(int(captured.size()), 1);
+        const QString pdf = env->path("Elenco.pdf");
+        QVERIFY(report_output::writePdf(captured.front().pages, pdf));
+
+        const QByteArray info = runTool("pdfinfo", {pdf});
+        QVERIFY(info.contains("842 x 595 pts"));
+        const int pages = captured.front().pages.pageCount();
+        QVERIFY(pages >= 2);
+        QVERIFY(info.contains(QStringLiteral("Pages:           %1").arg(pages).toLatin1()));
+        const QString first = QString::fromUtf8(runTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"}));
+        const QString last = QString::fromUtf8(
+            runTool("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), "-layout", pdf, "-"}));
+        QVERIFY(first.contains("Riepilogo allievi"));
+        QVERIFY(first.contains("AB001CD"));
+        QVERIFY(!first.contains("Stampa eseguita"));
+        QVERIFY(!last.contains("Riepilogo allievi"));
+        QVERIFY(last.contains("AB100CD"));
+        QVERIFY(last.contains("Stampa eseguita in data 15/06/2026"));
+        QVERIFY(last.indexOf("AB100CD") < last.indexOf("Stampa eseguita"));
+    }
+
+    void cardPdfHasTheDocumentPropertiesAndOffersToOpenTheFile()
+    {
+        if (!havePoppler()) QSKIP("poppler-utils is not installed");
+        env->writeFile("Automezzo.pdf", QByteArray(100000, 'x'));  // an earlier file is replaced
+        messages::setNextAnswers({true});
+        QVERIFY(card_output::exportPdf(nullptr, filledCard(), "Automezzo.pdf"));
+        QCOMPARE(env->messageTexts(), QStringList{card_output::kPdfDoneQuestion});
+        QCOMPARE(env->shellTargets(), QStringList{env->path("Automezzo.pdf")});
+
+        const QString info = QString::fromUtf8(runTool("pdfinfo", {env->path("Automezzo.pdf")}));
+        QVERIFY2(info.contains(QRegularExpression("Title:\\s+Scheda informativa\n")), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression("Subject:\\s+Scheda informativa\n")));
+        QVERIFY(info.contains(QRegularExpression("Author:\\s+Rotamia Software\n")));
+        QVERIFY(info.contains(QRegularExpression("Creator:\\s+Rotamia Software\n")));
+        QVERIFY(info.contains("595 x 842 pts"));
+        const QString text = QString::fromUtf8(runTool("pdftotext", {env->path("Automezzo.pdf"), "-"}));
+        QVERIFY(text.contains("SCHEDA VEICOLO"));
+        QVERIFY(text.contains("AB123CD"));
+        QVERIFY(!text.contains("Campo"));
+
+        messages::setNextAnswers({false});
+        QVERIFY(card_output::exportPdf(nullptr, filledCard(), "Automezzo.pdf"));
+        QCOMPARE(env->messageTexts(), QStringList{card_output::kPdfDoneQuestion});
+        QVERIFY(env->shellTargets().isEmpty());
+    }
+
+    void failedPdfWriteIsReportedAndNotAnsweredWithSuccess()
+    {
+        QVERIFY(QDir(env->folder()).mkdir("Automezzo.pdf"));  // a file of that name cannot be written
+        QVERIFY(!card_output::exportPdf(nullptr, filledCard(), "Automezzo.pdf"));
+        const auto shown = env->messages();
+        QCOMPARE(int(shown.size()), 1);
+        QCOMPARE(shown.front().kind, MessageKind::Error);
+        QCOMPARE(shown.front().text, card_output::kPdfFailedMessage);
+        QVERIFY(env->shellTargets().isEmpty());
+    }
+
+    void previewAndPrintOfACardPrepareTheSamePages()
+    {
+        const report::ReportTemplate card = filledCard();
+        card_output::preview(nullptr, card);
+        card_output::print(nullptr, card);
+        const auto captured = report_output::takeCaptured();
+        QCOMPARE(int(captured.size()), 2);
+        QCOMPARE(captured[0].action, report_output::Action::Preview);
+        QCOMPARE(captured[1].action, report_output::Action::Print);
+        QCOMPARE(captured[0].report.texts(), captured[1].report.texts());
+        QCOMPARE(captured[0].pages.pageCount(), 1);
+    }
+
+    void previewWindowShowsAndTurnsThePages()
+    {
+        report::ReportTemplate list = report::listTemplate();
+        report::fillList(list, "Riepilogo", lines(100));
+        const report::PreparedReport pages = list.prepare();
+        ReportPreviewWindow window(pages, nullptr);
+        window.show();
+        QCOMPARE(window.windowTitle(), QString(" Anteprima di stampa"));
+        QCOMPARE(window.view()->pageCount(), pages.pageCount());
+        QCOMPARE(window.view()->currentPage(), 1);
+        child<QAction>(&window, "actUltima")->trigger();
+        QCOMPARE(window.view()->currentPage(), pages.pageCount());
+        QCOMPARE(child<QLabel>(&window, "lblPagina")->text(),
+                 QStringLiteral("Pagina %1 di %1").arg(pages.pageCount()));
+        child<QAction>(&window, "actPrima")->trigger();
+        QCOMPARE(window.view()->currentPage(), 1);
+        const qreal zoom = window.view()->zoomFactor();
+        child<QAction>(&window, "actIngrandisci")->trigger();
+        QVERIFY(window.view()->zoomFactor() > zoom);
+        child<QAction>(&window, "actChiudi")->trigger();
+        QVERIFY(!window.isVisible());
+    }
+
+    void cancellingThePrintDialogPrintsNothing()
+    {
+        report_output::stopCapturing();
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            sawDialog = dialog != nullptr;
+            if (dialog) dialog->reject();
+        });
+        QVERIFY(!report_output::print(nullptr, filledCard()));
+        QVERIFY(sawDialog);
+    }
+};
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_report_output.moc"
