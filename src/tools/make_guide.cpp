@@ -53,7 +53,8 @@ int main(int argc, char** argv)
     QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
     writer.setTitle(QStringLiteral("Guida all'utilizzo del software ") + product::kName);
     writer.setCreator(product::kVendor);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
+    // The document keeps margins of its own (2 cm) and numbers the pages in the bottom one.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
 
     QTextDocument document;
