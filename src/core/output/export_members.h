@@ -2,8 +2,8 @@
 
 #include "export_member.h"
 
-// The export of each register: one description per export window. A register's export is added
-// here as one more function returning its member.
+// The exports of the registers: one description per export window. A register may keep its
+// member here or beside its own layout; the export window takes any of them.
 namespace exporting {
 
 // "TfrmExpAllievi": the student archive "Allievi.pro" to "Registro_Allievi.xls".
