@@ -7,6 +7,10 @@
 
 #include "archive/record_layout.h"
 
+namespace exporting {
+struct Member;
+}
+
 // What a card window is made of, as data: its archive and record layout, how its fields are
 // laid out, which fields are mandatory, how its text fields behave, and its own buttons.
 
@@ -65,4 +69,5 @@ struct CardDescription {
     std::vector<CardButton> buttons; // the card's own buttons
     QMap<QString, QString> hintOverrides;  // common toolbar hints that read differently here
     QMap<QString, QStringList> comboItems; // fields shown as editable drop-down lists
+    const exporting::Member* exportMember = nullptr;  // what cmdEsporta writes
 };

@@ -13,9 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/help_windows.h"
 #include "archive/archive.h"
 #include "archive/attachments_dialog.h"
 #include "archive/control_text.h"
+#include "output/export_window.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "text/text_rules.h"
@@ -583,3 +585,10 @@ void CardWindow::cmdDuplicaClick()
 }
 
 void CardWindow::attachClick() { TfrmAllegaCartella::open(this, description_.attachTag); }
+
+void CardWindow::cmdEsportaClick()
+{
+    if (description_.exportMember) openExport(this, *description_.exportMember, archivePath());
+}
+
+void CardWindow::cmdGuidaClick() { openHelp(this, description_.className); }

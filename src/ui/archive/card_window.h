@@ -54,11 +54,12 @@ protected:
     // The full path of the card's archive.
     virtual QString archivePath() const;
 
-    // The register's own versions of the common buttons that open other windows.
+    // The common buttons that open other windows. Search and print are the register's own;
+    // export writes the description's member from the card's archive, help shows the card's topic.
     virtual void cmdTrovaClick() {}
     virtual void cmdStampaClick() {}
-    virtual void cmdEsportaClick() {}
-    virtual void cmdGuidaClick() {}
+    virtual void cmdEsportaClick();
+    virtual void cmdGuidaClick();
 
     // Shows a warning and puts the focus into the field.
     void warnAt(const QString& field, const QString& message);

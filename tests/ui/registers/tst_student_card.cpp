@@ -290,6 +290,29 @@ private slots:
         QCOMPARE(card->text("txtCodFiscPro"), code);
     }
 
+    void toolbarOpensTheRegistersWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("help") << "cmdGuida" << "TfrmGuida";
+        QTest::newRow("print") << "cmdStampa" << "TfrmStampaAllievo";
+        QTest::newRow("export") << "cmdEsporta" << "TfrmExpAllievi";
+    }
+    void toolbarOpensTheRegistersWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QString shown, title;
+        whenShown<QDialog>([&](QDialog* d) {
+            shown = d->objectName();
+            if (auto* label = d->findChild<QLabel*>("lblTitolo")) title = label->text();
+            d->close();
+        });
+        clickOn(card.get(), button);
+        QCOMPARE(shown, window);
+        if (window == "TfrmGuida") QCOMPARE(title, QString("Applicazione Registro Allievi."));
+    }
+
     void attachmentsReachTheArchiveOnlyWithSave()
     {
         saveCard("CON ALLEGATI");

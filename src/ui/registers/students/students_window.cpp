@@ -3,9 +3,13 @@
 #include <QAbstractButton>
 
 #include "checks/open_checks.h"
+#include "output/export_members.h"
+#include "output/student_print_window.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "registers/students/student_layout.h"
+#include "search/search_members.h"
+#include "search/search_window.h"
 #include "text/text_rules.h"
 
 namespace {
@@ -21,6 +25,7 @@ CardDescription describe()
     d.highlight = FocusHighlight::Filled;
     d.attachButton = QStringLiteral("cmdFile");
     d.attachTag = QStringLiteral("allievi");
+    d.exportMember = &exporting::studentsExport();
     d.sections = {
         {QStringLiteral("CORSO FREQUENTATO"), 0,
          {{{"txtCodiceCor", 2, "impCorso"}, {"txtTipologiaCor", 3}, {"txtNumIsc", 2}, {"txtDataIsc"}},
@@ -110,3 +115,7 @@ void TfrmAllievi::btnLezioniGuidaClick()
     }
     // The driving-lesson calendar opens here once the course register provides it.
 }
+
+void TfrmAllievi::cmdStampaClick() { openStudentPrint(this); }
+
+void TfrmAllievi::cmdTrovaClick() { openSearch(this, searchmembers::students(), QStringLiteral("allievi")); }

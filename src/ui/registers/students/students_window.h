@@ -10,4 +10,8 @@ public:
 
     void btnEmailClick();
     void btnLezioniGuidaClick();
+
+protected:
+    void cmdTrovaClick() override;
+    void cmdStampaClick() override;
 };
