@@ -3,6 +3,8 @@
 #include <QMap>
 #include <vector>
 
+#include "registers/staff/staff_help.h"
+
 // The help topics. Each window class names its topic title; each title has one text. A register
 // that arrives later adds its text under its title in `texts()`; the callers are all listed already.
 namespace help {
@@ -285,6 +287,7 @@ QString textFor(const QString& title)
     static const QMap<QString, QString> texts = {
         {QStringLiteral("Uno sguardo a Rotamia."), overviewText()},
         {QStringLiteral("Applicazione Registro Allievi."), studentsText()},
+        {QStringLiteral("Applicazione Personale Didattico."), staff::helpText()},
         {QStringLiteral("Riepilogo protocollo per intervallo di tempo."), protocolSummaryText()},
         {QStringLiteral("Esportazione archivio allievi in Microsoft Excel."),
          exportText(QStringLiteral("le schede dell'archivio degli allievi"), QStringLiteral("Registro_Allievi.xls"))},

@@ -1,6 +1,7 @@
 #include "register_windows.h"
 
 #include "app/placeholder_window.h"
+#include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
 namespace {
@@ -23,7 +24,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
     static const std::vector<RegisterEntry> table = {
         placeholder("TfrmAttrezzature", " Rotamia - Inventario Attrezzature"),
         real<TfrmAllievi>(),
-        placeholder("TfrmIstruttori", " Rotamia - Personale Didattico"),
+        real<TfrmIstruttori>(),
         placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
         placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),
         placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
