@@ -11,4 +11,8 @@ namespace searchmembers {
 // case card ("pratica") and the schedule card ("scadenzario") copy a student's data with it.
 const search::SearchMember& students();
 
+// TfrmTrovaIstruttori: the staff register "Dipendenti.pro". Its own tag "istruttori" loads the
+// card; the student, course, vehicle and schedule cards copy a staff member's name with it.
+const search::SearchMember& staff();
+
 }  // namespace searchmembers

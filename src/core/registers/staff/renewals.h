@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDate>
-#include <QStringList>
-#include <vector>
+#include <QString>
+
+#include "search/list_lines.h"
 
 class Archive;
 
@@ -12,11 +13,8 @@ namespace staff {
 
 inline const QString kRenewalsTitle = QStringLiteral("Riepilogo contratti in scadenza o scaduti");
 
-// The lines of the contracts due on `today`. A card whose expiry date or notice days cannot be
-// read is left out and the listing goes on with the next card.
-QStringList renewalLines(Archive& archive, const QDate& today);
-
-// The positions of the cards whose line, trimmed, equals `line` trimmed, in archive order.
-std::vector<int> positionsOfRenewalLine(Archive& archive, const QString& line);
+// The lines of the contracts due on `today`, each with its card's position. A card whose expiry
+// date or notice days cannot be read is left out and the listing goes on with the next card.
+ListLines renewalLines(Archive& archive, const QDate& today);
 
 }  // namespace staff

@@ -7,9 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/help_windows.h"
 #include "checks/open_checks.h"
-#include "output/export_window.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
@@ -18,6 +16,8 @@
 #include "registers/staff/staff_layout.h"
 #include "registers/staff/staff_print_windows.h"
 #include "registers/staff/staff_rules.h"
+#include "search/search_members.h"
+#include "search/search_window.h"
 #include "text/amounts.h"
 #include "text/provinces.h"
 #include "text/text_rules.h"
@@ -46,6 +46,7 @@ CardDescription describe()
     d.highlight = FocusHighlight::Frame;
     d.attachButton = QStringLiteral("cmdFile");
     d.attachTag = QStringLiteral("istruttori");
+    d.exportMember = &staff::exportMember();
     d.sections = {
         {QStringLiteral("DATI ANAGRAFICI E RESIDENZA"), 1,
          {{{"txtCognome"}, {"txtNome"}, {"txtSesso"}},
@@ -195,9 +196,7 @@ void TfrmIstruttori::btnEmailClick()
     shell::open(QStringLiteral("mailto:") + text::trimmed(text(QStringLiteral("txtEmail"))));
 }
 
-void TfrmIstruttori::cmdTrovaClick()
-{
-}
+void TfrmIstruttori::cmdTrovaClick() { openSearch(this, searchmembers::staff(), QStringLiteral("istruttori")); }
 
 void TfrmIstruttori::cmdStampaClick()
 {
@@ -211,12 +210,4 @@ void TfrmIstruttori::cmdAnteprimaClick()
     window.exec();
 }
 
-void TfrmIstruttori::cmdEsportaClick() { openExport(this, staff::exportMember()); }
-
-void TfrmIstruttori::cmdGuidaClick() { openHelp(this, QStringLiteral("TfrmIstruttori")); }
-
-void TfrmIstruttori::cmdScadutiClick()
-{
-    TfrmDaRinnovare window(this);
-    window.exec();
-}
+void TfrmIstruttori::cmdScadutiClick() { openRenewals(this); }

@@ -18,8 +18,6 @@ protected:
     bool validateBeforeSave() override;
     void cmdTrovaClick() override;
     void cmdStampaClick() override;
-    void cmdEsportaClick() override;
-    void cmdGuidaClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -29,10 +29,12 @@ QString writeArchive(const QTemporaryDir& dir, const std::vector<Card>& cards)
     return path;
 }
 
-QStringList surnames(const QStringList& lines)
+// The surnames of the listed cards and their positions.
+std::vector<std::pair<QString, int>> listed(const ListLines& lines)
 {
-    QStringList out;
-    for (const QString& line : lines) out << line.section(QLatin1Char(' '), 0, 0);
+    std::vector<std::pair<QString, int>> out;
+    for (int i = 0; i < lines.count(); ++i)
+        out.emplace_back(lines.line(i).toString().section(QLatin1Char(' '), 0, 0), lines.position(i));
     return out;
 }
 
@@ -50,20 +52,6 @@ TEST(Renewals, ListsDueContractsInArchiveOrderSkippingUnreadableCards)
                                                {"Oggi", "15/06/2026", "0"},
                                            });
     Archive archive(path, staff::layout().size());
-    EXPECT_EQ(surnames(staff::renewalLines(archive, QDate(2026, 6, 15))),
-              (QStringList{"Primo", "Scaduto", "Oggi"}));
-}
-
-TEST(Renewals, LineLooksUpEveryCardThatGivesIt)
-{
-    QTemporaryDir dir;
-    const QString path = writeArchive(dir, {{"Uno", "01/01/2020", "0"}, {"Due", "01/01/2020", "0"},
-                                            {"Uno", "01/01/2020", "0"}});
-    Archive archive(path, staff::layout().size());
-    const QStringList lines = staff::renewalLines(archive, QDate(2026, 6, 15));
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(staff::positionsOfRenewalLine(archive, lines[0]), (std::vector<int>{1, 3}));
-    EXPECT_EQ(staff::positionsOfRenewalLine(archive, QStringLiteral("  ") + lines[1] + QStringLiteral("  ")),
-              (std::vector<int>{2}));
-    EXPECT_TRUE(staff::positionsOfRenewalLine(archive, QStringLiteral("nessuno")).empty());
+    const std::vector<std::pair<QString, int>> expected = {{"Primo", 1}, {"Scaduto", 4}, {"Oggi", 6}};
+    EXPECT_EQ(listed(staff::renewalLines(archive, QDate(2026, 6, 15))), expected);
 }
