@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include "app/help_texts.h"
 #include "archive/archive.h"
 #include "output/export_member.h"
 #include "platform/environment.h"
@@ -132,4 +133,18 @@ TEST(StaffLayout, OffsetsOfTheRecord)
         {"lblDesc03", 3792},
     };
     for (const auto& [name, offset] : offsets) EXPECT_EQ(l.offset(l.indexOf(QString::fromLatin1(name))), offset) << name;
+}
+
+TEST(StaffHelp, TopicOfTheCardHasTenParagraphs)
+{
+    const help::Topic* topic = help::topicFor(u"TfrmIstruttori");
+    ASSERT_TRUE(topic);
+    EXPECT_EQ(topic->title, QStringLiteral("Applicazione Personale Didattico."));
+    const QStringList paragraphs = help::paragraphs(topic->text);
+    EXPECT_EQ(paragraphs.size(), 10);
+    for (const QString& p : paragraphs) {
+        EXPECT_FALSE(p.trimmed().isEmpty());
+        EXPECT_FALSE(p.contains(QLatin1Char('\n')) || p.contains(QLatin1Char('\r')));
+    }
+    EXPECT_TRUE(topic->text.contains(QStringLiteral("Responsabile didattico")));
 }

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/help_windows.h"
 #include "archive/archive.h"
+#include "output/export_window.h"
 #include "output/report_output.h"
 #include "registers/staff/staff_layout.h"
 #include "registers/staff/staff_window.h"
@@ -192,6 +194,35 @@ private slots:
         QVERIFY(lines[0].startsWith("Rossi Mario                   C.F. "));
         QCOMPARE(card->text("txtCognome"), QString("Rossini"));
         QCOMPARE(child<QLabel>(card.get(), "lblPosizione")->text(), QString("3"));
+    }
+
+    void exportShowsTheArchiveWithTheNameJoined()
+    {
+        writeContracts(*env, {{"Rossi", "Mario", "01/01/2030", "0"}, {"Bianchi", "Luca", "01/01/2030", "0"}});
+        QList<QStringList> rows;
+        const bool shown = whileShown<ExportWindow>(card.get(), "TfrmExpIstruttori", [&] { clickOn(card.get(), "cmdEsporta"); },
+                                                    [&](ExportWindow* w) {
+                                                        QCOMPARE(w->windowTitle(),
+                                                                 QString(" Esporta archivio personale didattico in Microsoft Excel"));
+                                                        rows = w->rows();
+                                                        clickOn(w, "cmdEsci");
+                                                    });
+        QVERIFY(shown);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].size(), 25);
+        QCOMPARE(rows[1].first(), QString("Bianchi Luca"));
+    }
+
+    void helpShowsTheStaffTopic()
+    {
+        QString title;
+        const bool shown = whileShown<TfrmGuida>(card.get(), "TfrmGuida", [&] { clickOn(card.get(), "cmdGuida"); },
+                                                 [&](TfrmGuida* w) {
+                                                     title = child<QLabel>(w, "lblTitolo")->text();
+                                                     w->reject();
+                                                 });
+        QVERIFY(shown);
+        QCOMPARE(title, QString("Applicazione Personale Didattico."));
     }
 
     void pickerFillsOnlyTheResponsibleOfTheStudentCard()
