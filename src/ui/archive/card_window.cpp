@@ -285,6 +285,9 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
     } else if (description_.comboItems.contains(name)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
+        // Typed text stays as typed: no completion into a listed entry, no new list entries.
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(description_.comboItems.value(name));
         combo->lineEdit()->setMaxLength(def.capacity);
         combo->installEventFilter(this);

@@ -126,12 +126,7 @@ void TfrmIstruttori::styleFields()
         QWidget* field = control(QString::fromLatin1(def.name));
         if (!field) continue;
         field->setFont(font);
-        if (auto* combo = qobject_cast<QComboBox*>(field)) {
-            // Typed codes stay as typed: no completion into a listed code, no new list entries.
-            combo->setCompleter(nullptr);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->lineEdit()->setFont(font);
-        }
+        if (auto* combo = qobject_cast<QComboBox*>(field)) combo->lineEdit()->setFont(font);
         if (field->maximumWidth() < QWIDGETSIZE_MAX) {
             const int extra = qobject_cast<QComboBox*>(field) ? 40 : 18;
             const int width = metrics.horizontalAdvance(QString(std::max(def.capacity, 2), QLatin1Char('0'))) + extra;

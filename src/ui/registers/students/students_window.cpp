@@ -88,6 +88,8 @@ TfrmAllievi::TfrmAllievi() : CardWindow(describe())
             &TfrmAllievi::btnLezioniGuidaClick);
     connect(button(QStringLiteral("btnCodFiscPro")), &QAbstractButton::clicked, this,
             [this] { openTaxCodeCheck(this, text(QStringLiteral("txtCodFiscPro"))); });
+    connect(button(QStringLiteral("impResponsabile")), &QAbstractButton::clicked, this,
+            [this] { openSearch(this, searchmembers::staff(), QStringLiteral("allievi")); });
 }
 
 void TfrmAllievi::btnEmailClick()

@@ -237,7 +237,7 @@ private slots:
         Record before = student.recordFromScreen();
 
         const bool shown = whileShown<SearchWindow>(&student, "TfrmTrovaIstruttori",
-                                                    [&] { openSearch(&student, searchmembers::staff(), "allievi"); },
+                                                    [&] { clickOn(&student, "impResponsabile"); },
                                                     [&](SearchWindow* w) {
                                                         clickOn(w, "btnCerca");
                                                         QCOMPARE(w->results()->lines().count(), 2);
