@@ -1,7 +1,11 @@
 #include "record_search.h"
 
 #include <QFile>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "archive/archive.h"
@@ -27,6 +31,19 @@ inline FieldBytes storedText(const char* record, int offset, int capacity)
     while (end > begin && field[end - 1] <= 32) --end;
     return {field + begin, end - begin};
 }
+
+// Windows-1252 bytes to characters, as a table: decoding is the inner loop of every line.
+const std::array<char16_t, 256>& decodeTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) t[size_t(b)] = cp1252::toUnicode(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
+    return table;
+}
+
+inline void prefetchBytes(const char* p) { __builtin_prefetch(p); }
 
 inline unsigned char lowerByte(unsigned char b) { return (b >= 'A' && b <= 'Z') ? b + 32 : b; }
 
@@ -73,6 +90,11 @@ FilterSet::FilterSet(const SearchMember& member, const QStringList& typed)
     }
 }
 
+void FilterSet::prefetch(const char* record) const
+{
+    for (const Filter& f : filled_) prefetchBytes(record + f.offset);
+}
+
 bool FilterSet::matches(const char* record) const
 {
     for (const Filter& f : filled_) {
@@ -93,8 +115,22 @@ LineBuilder::LineBuilder(const SearchMember& member)
     }
 }
 
+qsizetype LineBuilder::usualLength() const
+{
+    qsizetype length = 0;
+    for (const Part& part : parts_) length += part.fields.empty() ? part.text.size() : (part.width > 0 ? part.width : 16);
+    return length;
+}
+
+void LineBuilder::prefetch(const char* record) const
+{
+    for (const Part& part : parts_)
+        for (const Field& field : part.fields) prefetchBytes(record + field.offset);
+}
+
 void LineBuilder::write(const char* record, QString& out) const
 {
+    const std::array<char16_t, 256>& table = decodeTable();
     char16_t decoded[256];
     for (const Part& part : parts_) {
         if (part.fields.empty()) {
@@ -105,7 +141,7 @@ void LineBuilder::write(const char* record, QString& out) const
         for (size_t i = 0; i < part.fields.size(); ++i) {
             if (i > 0) out.append(QLatin1Char(' '));
             const FieldBytes value = storedText(record, part.fields[i].offset, part.fields[i].capacity);
-            for (int k = 0; k < value.size; ++k) decoded[k] = cp1252::toUnicode(value.data[k]).unicode();
+            for (int k = 0; k < value.size; ++k) decoded[k] = table[value.data[k]];
             out.append(reinterpret_cast<const QChar*>(decoded), value.size);
         }
         if (part.width > 0) {
@@ -148,9 +184,24 @@ ListLines run(const QString& archivePath, const SearchMember& member, const QStr
     uchar* mapped = nullptr;
     if (file.open(QIODevice::ReadOnly)) mapped = file.map(0, qint64(count) * recordSize);
     if (mapped) {
+        // The searched fields lie far apart, one record every few kilobytes: fetching them a few
+        // records ahead hides most of the wait for memory.
+        constexpr int kAhead = 8;
+        const bool everyRecord = filters.filledCount() == 0;
+        if (everyRecord) lines.reserve(count, qsizetype(count) * builder.usualLength());
         const char* base = reinterpret_cast<const char*>(mapped);
+#ifdef MADV_POPULATE_READ
+        // Setting the whole mapping up at once is cheaper than page by page, and lets the fetches
+        // ahead below reach pages not yet touched. Where the system cannot, pages come on demand.
+        ::madvise(mapped, size_t(count) * recordSize, MADV_POPULATE_READ);
+#endif
         for (int p = 1; p <= count; ++p) {
             const char* record = base + qint64(p - 1) * recordSize;
+            if (p + kAhead <= count) {
+                const char* ahead = record + qint64(kAhead) * recordSize;
+                if (everyRecord) builder.prefetch(ahead);
+                else filters.prefetch(ahead);
+            }
             if (filters.matches(record)) builder.appendLine(record, p, lines);
         }
         file.unmap(mapped);
