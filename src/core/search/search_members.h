@@ -1,11 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "search_member.h"
 
 // The members of the search window family, one per register. A register adds its member here:
 // a function returning its table (see search_member.h for the format), defined in a file of its
-// own in this folder.
+// own in this folder, and listed in all() (search_members.cpp) so the table checks cover it.
 namespace searchmembers {
+
+// Every member, for the checks that each names only fields its layout has.
+std::vector<const search::SearchMember*> all();
 
 // TfrmTrovaAllievi: the student register "Allievi.pro". Its own tag "allievi" loads the card; the
 // case card ("pratica") and the schedule card ("scadenzario") copy a student's data with it.

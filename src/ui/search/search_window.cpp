@@ -120,7 +120,8 @@ QWidget* SearchWindow::buildFilterPage()
     lblAttendere_->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere_->setStyleSheet(QStringLiteral("font-weight: bold; color: #b71c1c;"));
     lblAttendere_->hide();
-    bottom->addWidget(lblAttendere_, 1);
+    bottom->addWidget(lblAttendere_);
+    bottom->addStretch(1);
     auto* btnAnnulla = new QPushButton(QStringLiteral("Chiudi"), page);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
     auto* btnCerca = new QPushButton(QStringLiteral("Cerca"), page);

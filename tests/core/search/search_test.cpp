@@ -144,7 +144,10 @@ TEST(SearchLines, StudentLine)
 
 TEST(SearchMembers, EveryFieldNamedExistsInTheLayout)
 {
-    for (const SearchMember* m : {&searchmembers::students()}) {
+    for (const SearchMember* m : searchmembers::all()) {
+        EXPECT_FALSE(m->className.isEmpty());
+        EXPECT_FALSE(m->printTitle.isEmpty());
+        EXPECT_TRUE(m->archiveName.isEmpty() != m->archiveLabel.isEmpty()) << m->className.toStdString();
         EXPECT_EQ(m->filters.size(), 10u) << m->className.toStdString();
         EXPECT_NO_THROW(FilterSet(*m, {}));
         EXPECT_NO_THROW(LineBuilder{*m});

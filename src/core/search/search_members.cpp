@@ -1,0 +1,7 @@
+#include "search_members.h"
+
+namespace searchmembers {
+
+std::vector<const search::SearchMember*> all() { return {&students(), &staff()}; }
+
+}  // namespace searchmembers
