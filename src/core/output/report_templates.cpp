@@ -5,26 +5,14 @@
 namespace report {
 namespace {
 
-ReportObject textBox(const QString& name, double leftMm, double topMm, double widthMm, double heightMm,
-                     const TextStyle& style, const QString& text)
-{
-    ReportObject o;
-    o.name = name;
-    o.kind = ObjectKind::Text;
-    o.left = mm(leftMm);
-    o.top = mm(topMm);
-    o.width = mm(widthMm);
-    o.height = mm(heightMm);
-    o.style = style;
-    o.setText(text);
-    return o;
-}
+QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
-ReportObject line(const QString& name, double leftMm, double topMm, double widthMm, double heightMm)
+ReportObject placed(const QString& name, ObjectKind kind, double leftMm, double topMm, double widthMm,
+                    double heightMm)
 {
     ReportObject o;
     o.name = name;
-    o.kind = ObjectKind::Line;
+    o.kind = kind;
     o.left = mm(leftMm);
     o.top = mm(topMm);
     o.width = mm(widthMm);
@@ -32,8 +20,10 @@ ReportObject line(const QString& name, double leftMm, double topMm, double width
     return o;
 }
 
-TextStyle style(const QString& family, double size, const QString& colour, const QString& fill, HAlign h, VAlign v,
-                bool bold = false)
+}  // namespace
+
+TextStyle textStyle(const QString& family, double size, const QString& colour, const QString& fill, HAlign h,
+                    VAlign v, bool bold)
 {
     TextStyle s;
     s.family = family;
@@ -46,52 +36,62 @@ TextStyle style(const QString& family, double size, const QString& colour, const
     return s;
 }
 
-QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+ReportObject textBox(const QString& name, double leftMm, double topMm, double widthMm, double heightMm,
+                     const TextStyle& style, const QString& text)
+{
+    ReportObject o = placed(name, ObjectKind::Text, leftMm, topMm, widthMm, heightMm);
+    o.style = style;
+    o.setText(text);
+    return o;
+}
 
-}  // namespace
+ReportObject line(const QString& name, double leftMm, double topMm, double widthMm, double heightMm)
+{
+    return placed(name, ObjectKind::Line, leftMm, topMm, widthMm, heightMm);
+}
 
-ReportTemplate cardTemplate()
+ReportTemplate onePageTemplate(const QString& reportName, std::vector<ReportObject> objects)
 {
     ReportPage page;
     page.name = QStringLiteral("Page1");
-    ReportTemplate t(QStringLiteral("Scheda informativa"), page);
+    ReportTemplate t(reportName, page);
 
     Band body;
     body.name = QStringLiteral("PageContent");
     body.kind = BandKind::Page;
     body.height = page.printableHeight();
+    body.objects = std::move(objects);
+    t.addBand(body);
+    return t;
+}
 
-    ReportObject logo;
-    logo.name = QStringLiteral("imgLogo");
-    logo.kind = ObjectKind::Picture;
-    logo.left = mm(3);
-    logo.top = mm(3);
-    logo.width = mm(17);
-    logo.height = mm(13);
+ReportTemplate cardTemplate()
+{
+    std::vector<ReportObject> body;
+    ReportObject logo = placed(QStringLiteral("imgLogo"), ObjectKind::Picture, 3, 3, 17, 13);
     logo.picture = kLogoPicture;
-    body.objects.push_back(logo);
+    body.push_back(logo);
 
     const QString arial = QStringLiteral("Arial");
-    body.objects.push_back(textBox(QStringLiteral("txtTitolo"), 23, 3, 165, 9,
-                                   style(arial, 16, colour::white, colour::darkOrange, HAlign::Center, VAlign::Center),
-                                   QStringLiteral("Titolo Scheda")));
-    body.objects.push_back(line(QStringLiteral("linSepara01"), 23, 16, 165, 0));
+    body.push_back(textBox(QStringLiteral("txtTitolo"), 23, 3, 165, 9,
+                           textStyle(arial, 16, colour::white, colour::darkOrange, HAlign::Center, VAlign::Center),
+                           QStringLiteral("Titolo Scheda")));
+    body.push_back(line(QStringLiteral("linSepara01"), 23, 16, 165, 0));
     for (int n = 1; n <= kCardRows; ++n) {
         const double top = 24 + 10 * (n - 1);
         const QString templateText = QStringLiteral("Campo %1").arg(n);
-        body.objects.push_back(textBox(QStringLiteral("titCampo") + two(n), 3, top, 52, 6,
-                                       style(arial, 9, colour::white, colour::teal, HAlign::Left, VAlign::Center),
-                                       templateText));
-        body.objects.push_back(textBox(QStringLiteral("txtCampo") + two(n), 60, top, 128, 6,
-                                       style(arial, 10, colour::black, QString(), HAlign::Left, VAlign::Center),
-                                       templateText));
+        body.push_back(textBox(QStringLiteral("titCampo") + two(n), 3, top, 52, 6,
+                               textStyle(arial, 9, colour::white, colour::teal, HAlign::Left, VAlign::Center),
+                               templateText));
+        body.push_back(textBox(QStringLiteral("txtCampo") + two(n), 60, top, 128, 6,
+                               textStyle(arial, 10, colour::black, QString(), HAlign::Left, VAlign::Center),
+                               templateText));
     }
-    body.objects.push_back(line(QStringLiteral("linSepara02"), 3, 265, 185, 0));
-    body.objects.push_back(textBox(QStringLiteral("txtCalce"), 3, 269, 185, 6,
-                                   style(arial, 10, colour::white, colour::darkOrange, HAlign::Center, VAlign::Center),
-                                   QStringLiteral("Termine scheda")));
-    t.addBand(body);
-    return t;
+    body.push_back(line(QStringLiteral("linSepara02"), 3, 265, 185, 0));
+    body.push_back(textBox(QStringLiteral("txtCalce"), 3, 269, 185, 6,
+                           textStyle(arial, 10, colour::white, colour::darkOrange, HAlign::Center, VAlign::Center),
+                           QStringLiteral("Termine scheda")));
+    return onePageTemplate(QStringLiteral("Scheda informativa"), std::move(body));
 }
 
 ReportTemplate listTemplate()
@@ -100,16 +100,17 @@ ReportTemplate listTemplate()
     page.name = QStringLiteral("Page");
     page.orientation = Orientation::Landscape;
     ReportTemplate t(QStringLiteral("Riepilogo dati"), page);
-    const QString verdana = QStringLiteral("Verdana");
+    // The title and the footer are alike: bold white Verdana, centred on a slate grey bar.
+    const auto bar = [](double size) {
+        return textStyle(QStringLiteral("Verdana"), size, colour::white, colour::slateGrey, HAlign::Center,
+                         VAlign::Center, true);
+    };
 
     Band title;
     title.name = QStringLiteral("ReportTitle");
     title.kind = BandKind::ReportTitle;
     title.height = mm(8);
-    title.objects.push_back(textBox(QStringLiteral("txtTitolo"), 2, 1, 273, 5,
-                                    style(verdana, 9, colour::white, colour::slateGrey, HAlign::Center,
-                                          VAlign::Center, true),
-                                    QStringLiteral("Riepilogo")));
+    title.objects.push_back(textBox(QStringLiteral("txtTitolo"), 2, 1, 273, 5, bar(9), QStringLiteral("Riepilogo")));
     t.addBand(title);
 
     Band data;
@@ -117,9 +118,8 @@ ReportTemplate listTemplate()
     data.kind = BandKind::MasterData;
     data.height = mm(28);
     ReportObject block = textBox(QStringLiteral("txtRiepilogo"), 3, 0, 273, 27,
-                                 style(QStringLiteral("Courier New"), 8, colour::black, QString(), HAlign::Left,
-                                       VAlign::Top),
-                                 QString());
+                                 textStyle(QStringLiteral("Courier New"), 8, colour::black, QString(), HAlign::Left,
+                                           VAlign::Top));
     block.linePitch = kListLinePitch;
     data.objects.push_back(block);
     t.addBand(data);
@@ -128,10 +128,8 @@ ReportTemplate listTemplate()
     footer.name = QStringLiteral("Footer");
     footer.kind = BandKind::Footer;
     footer.height = mm(8);
-    footer.objects.push_back(textBox(QStringLiteral("txtPagina"), 3, 2, 272, 5,
-                                     style(verdana, 8, colour::white, colour::slateGrey, HAlign::Center,
-                                           VAlign::Center, true),
-                                     QStringLiteral("Stampa eseguita in data [DATE]")));
+    footer.objects.push_back(
+        textBox(QStringLiteral("txtPagina"), 3, 2, 272, 5, bar(8), QStringLiteral("Stampa eseguita in data [DATE]")));
     t.addBand(footer);
     return t;
 }

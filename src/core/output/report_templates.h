@@ -28,6 +28,16 @@ inline constexpr double kListLinePitch = 12.822;
 // What the list's data band adds below its text block.
 inline constexpr double kListBandExtra = 10;
 
+// Building blocks of the templates; positions and sizes in millimetres from the band's top-left corner.
+TextStyle textStyle(const QString& family, double size, const QString& colour, const QString& fill, HAlign h,
+                    VAlign v, bool bold = false);
+ReportObject textBox(const QString& name, double leftMm, double topMm, double widthMm, double heightMm,
+                     const TextStyle& style, const QString& text = QString());
+ReportObject line(const QString& name, double leftMm, double topMm, double widthMm, double heightMm);
+// A one-page template: the A4 portrait page "Page1" and its one band "PageContent", as tall as the
+// printable area, holding the objects in order.
+ReportTemplate onePageTemplate(const QString& reportName, std::vector<ReportObject> objects);
+
 // "Scheda informativa": one A4 portrait page of 24 label/value rows under a title, with a logo and
 // a footer. Used by the vehicle, equipment, case and schedule cards.
 ReportTemplate cardTemplate();

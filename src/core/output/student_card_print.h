@@ -2,74 +2,65 @@
 
 #include <QString>
 #include <array>
-#include <functional>
-#include <utility>
-#include <vector>
 
-#include "report_model.h"
+#include "row_sheet.h"
 
 // The student card printed on paper: one A4 page of 35 label/value rows under a title, and a
-// footer with the date and time of printing. The value boxes carry the names of the card controls
-// that fill them.
+// footer with the date and time of printing (a row sheet). The value boxes carry the names of the
+// card controls that fill them.
 namespace student_card_print {
 
-struct Row {
-    const char* label;
-    const char* field;         // the card control, and the name of the value box
-    const char* joined = "";   // a second control whose text follows the first after one blank
-};
+using Row = row_sheet::Row;
 
+// Every value box is named after the card control that fills it.
 inline constexpr std::array<Row, 35> kRows = {{
-    {"Codice corso:", "txtCodiceCor"},
-    {"Tipologia corso:", "txtTipologiaCor"},
-    {"N. iscrizione allievo:", "txtNumIsc"},
-    {"Data iscrizione:", "txtDataIsc"},
-    {"Estremi foglio rosa:", "txtFoglio"},
-    {"Responsabile didattico:", "txtResponsabile"},
-    {"Data inizio corso:", "txtDataInizio"},
-    {"Data termine corso:", "txtDataTermine"},
-    {"Cognome e nome allievo:", "txtAllievo"},
-    {"Data di nascita:", "txtDataNascPro"},
-    {"Luogo di nascita:", "txtLuogoNascPro", "txtProvNascPro"},
-    {"Codice fiscale:", "txtCodFiscPro"},
-    {"Comune di residenza:", "txtComuneResPro", "txtProvResPro"},
-    {"CAP:", "txtCapResPro"},
-    {"Via e numero civico:", "txtViaPro"},
-    {"Tipo documento:", "txtTipoDocPro"},
-    {"Numero documento:", "txtNumDocPro"},
-    {"Ente di rilascio:", "txtEnteRilPro"},
-    {"Data di rilascio:", "txtDataRilPro"},
-    {"Data di scadenza:", "txtDataScaPro"},
-    {"Tel. casa:", "txtTelCasa"},
-    {"Tel. ufficio:", "txtTelUff"},
-    {"Tel. cellulare:", "txtTelCel"},
-    {"Tel. preferenziale:", "txtPreferenziale"},
-    {"Indirizzo e-mail:", "txtEmail"},
-    {"Categoria patente:", "txtCatPat"},
-    {"Numero patente:", "txtNumPat"},
-    {"Data di rilascio:", "txtRilPat"},
-    {"Data di scadenza:", "txtScaPat"},
-    {"Altre patenti possedute:", "txtPatenti"},
-    {"Data esame di teoria:", "txtDataTeo"},
-    {"Esito esame di teoria:", "txtEsitoTeo"},
-    {"Data esame di guida:", "txtDataGuida"},
-    {"Esito esame di guida:", "txtEsitoGuida"},
-    {"Note:", "txtNote"},
+    {"Codice corso:", "txtCodiceCor", "txtCodiceCor"},
+    {"Tipologia corso:", "txtTipologiaCor", "txtTipologiaCor"},
+    {"N. iscrizione allievo:", "txtNumIsc", "txtNumIsc"},
+    {"Data iscrizione:", "txtDataIsc", "txtDataIsc"},
+    {"Estremi foglio rosa:", "txtFoglio", "txtFoglio"},
+    {"Responsabile didattico:", "txtResponsabile", "txtResponsabile"},
+    {"Data inizio corso:", "txtDataInizio", "txtDataInizio"},
+    {"Data termine corso:", "txtDataTermine", "txtDataTermine"},
+    {"Cognome e nome allievo:", "txtAllievo", "txtAllievo"},
+    {"Data di nascita:", "txtDataNascPro", "txtDataNascPro"},
+    {"Luogo di nascita:", "txtLuogoNascPro", "txtLuogoNascPro", "txtProvNascPro"},
+    {"Codice fiscale:", "txtCodFiscPro", "txtCodFiscPro"},
+    {"Comune di residenza:", "txtComuneResPro", "txtComuneResPro", "txtProvResPro"},
+    {"CAP:", "txtCapResPro", "txtCapResPro"},
+    {"Via e numero civico:", "txtViaPro", "txtViaPro"},
+    {"Tipo documento:", "txtTipoDocPro", "txtTipoDocPro"},
+    {"Numero documento:", "txtNumDocPro", "txtNumDocPro"},
+    {"Ente di rilascio:", "txtEnteRilPro", "txtEnteRilPro"},
+    {"Data di rilascio:", "txtDataRilPro", "txtDataRilPro"},
+    {"Data di scadenza:", "txtDataScaPro", "txtDataScaPro"},
+    {"Tel. casa:", "txtTelCasa", "txtTelCasa"},
+    {"Tel. ufficio:", "txtTelUff", "txtTelUff"},
+    {"Tel. cellulare:", "txtTelCel", "txtTelCel"},
+    {"Tel. preferenziale:", "txtPreferenziale", "txtPreferenziale"},
+    {"Indirizzo e-mail:", "txtEmail", "txtEmail"},
+    {"Categoria patente:", "txtCatPat", "txtCatPat"},
+    {"Numero patente:", "txtNumPat", "txtNumPat"},
+    {"Data di rilascio:", "txtRilPat", "txtRilPat"},
+    {"Data di scadenza:", "txtScaPat", "txtScaPat"},
+    {"Altre patenti possedute:", "txtPatenti", "txtPatenti"},
+    {"Data esame di teoria:", "txtDataTeo", "txtDataTeo"},
+    {"Esito esame di teoria:", "txtEsitoTeo", "txtEsitoTeo"},
+    {"Data esame di guida:", "txtDataGuida", "txtDataGuida"},
+    {"Esito esame di guida:", "txtEsitoGuida", "txtEsitoGuida"},
+    {"Note:", "txtNote", "txtNote"},
 }};
 
 inline const QString kTitle = QStringLiteral("SCHEDA ANAGRAFICA ALLIEVO");
 
-// The name of the label box of a row: "tit" followed by the field's name without its prefix.
-QString labelName(const Row& row);
+// The name of the label box of a row: "tit" followed by the value box's name without "txt".
+using row_sheet::labelName;
 
-// The page template, with its fixed title and labels and empty values.
-report::ReportTemplate makeTemplate();
-
-// The value of every row, keyed by the value box's name: the trimmed text of the control, or of
-// the two controls joined by one blank. `controlText` gives the text of the card control of a name.
-std::vector<std::pair<QString, QString>> rowValues(const std::function<QString(const QString&)>& controlText);
-
-// Fills the template: portrait, every row in order, then the footer "txtCalce".
-void fill(report::ReportTemplate& page, const std::function<QString(const QString&)>& controlText);
+// The page: made, filled and its values read with the functions of row_sheet.
+inline const row_sheet::Sheet kSheet{.reportName = QStringLiteral("Scheda anagrafica allievo"),
+                                     .title = kTitle,
+                                     .rows = kRows,
+                                     .labelWidthMm = 37.8,
+                                     .footerTopMm = 183};
 
 }  // namespace student_card_print

@@ -45,14 +45,6 @@ QPushButton* closeButton(QDialog* dialog)
     return button;
 }
 
-void centreOnOwner(QWidget* window, QWidget* owner)
-{
-    if (!owner || !owner->isVisible()) return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(owner->window()->frameGeometry().center());
-    window->move(frame.topLeft());
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -211,7 +203,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("TfrmSplash"));
     window_setup::makeFixedDialog(this, QStringLiteral(" Rotamia - Un prodotto ") + product::kVendor,
                                   QSize(661, 467));
-    centreOnOwner(this, owner);
+    window_setup::centreOnOwner(this, owner);
     setStyleSheet(QStringLiteral("TfrmSplash { background: #ffffff; }"));
 
     auto* image = picture(this, QStringLiteral("imgProdotto"), QStringLiteral(":/pictures/splash.svg"),

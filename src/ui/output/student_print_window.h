@@ -1,25 +1,16 @@
 #pragma once
 
-#include <QDialog>
-
-#include "output/report_model.h"
+#include "card_print_window.h"
 
 // The print window of the student card: it fills the student's page from the controls of the card
-// that opened it, as they are on screen, and prints it.
-class TfrmStampaAllievo : public QDialog {
+// that opened it, as they are on screen, and prints it. It opens centred on the card.
+class TfrmStampaAllievo : public CardPrintWindow {
     Q_OBJECT
 public:
     // `card` is the student card; its controls carry the names of the student layout.
     explicit TfrmStampaAllievo(QWidget* card);
 
-    const report::ReportTemplate& page() const { return page_; }
-
-    void btnStampaClick();
-    void btnAnnullaClick();
-
-private:
-    QWidget* card_;
-    report::ReportTemplate page_;
+    void btnStampaClick() { produce(); }
 };
 
 // Opens the print window on the student card as a modal dialog (the card's cmdStampa).

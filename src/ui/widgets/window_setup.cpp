@@ -23,4 +23,12 @@ void centreOnScreen(QWidget* window)
     }
 }
 
+void centreOnOwner(QWidget* window, QWidget* owner)
+{
+    if (!owner || !owner->isVisible()) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->window()->frameGeometry().center());
+    window->move(frame.topLeft());
+}
+
 }  // namespace window_setup

@@ -14,4 +14,7 @@ void makeFixedDialog(QWidget* window, const QString& title, const QSize& clientS
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget* window);
 
+// Centres a window on the window of its owner; nothing when the owner is missing or hidden.
+void centreOnOwner(QWidget* window, QWidget* owner);
+
 }  // namespace window_setup

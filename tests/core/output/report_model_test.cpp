@@ -165,7 +165,7 @@ TEST_F(ReportTest, CardTemplateRowsRunEveryTenMillimetres)
 
 TEST_F(ReportTest, StudentPageHasThirtyFiveRowsAboveTheFooter)
 {
-    const ReportTemplate page = student_card_print::makeTemplate();
+    const ReportTemplate page = row_sheet::makeTemplate(student_card_print::kSheet);
     const auto& rows = student_card_print::kRows;
     ASSERT_EQ(rows.size(), 35u);
     const ReportObject* first = page.findObject(u"txtCodiceCor");
@@ -189,7 +189,8 @@ TEST_F(ReportTest, StudentRowsJoinPlaceAndProvinceWithOneBlank)
                           Case{"", "PR", " PR"}}) {
         const QMap<QString, QString> card = {{"txtLuogoNascPro", c.place}, {"txtProvNascPro", c.province},
                                              {"txtAllievo", "  Rossi Maria  "}};
-        const auto values = student_card_print::rowValues([&](const QString& name) { return card.value(name); });
+        const auto values =
+            row_sheet::rowValues(student_card_print::kSheet, [&](const QString& name) { return card.value(name); });
         QMap<QString, QString> byName;
         for (const auto& [name, value] : values) byName.insert(name, value);
         EXPECT_EQ(byName.value("txtLuogoNascPro"), c.expected);

@@ -2,23 +2,15 @@
 
 #include <QString>
 #include <array>
-#include <functional>
-#include <utility>
-#include <vector>
 
-#include "output/report_model.h"
+#include "output/row_sheet.h"
 
 // The staff card printed on paper: one A4 portrait page of 41 label/value rows under a title,
-// and a footer with the date and time of printing. The value boxes carry the names of the card
-// controls that fill them; the notice days and the attachments are not printed.
+// and a footer with the date and time of printing (a row sheet). The value boxes carry the names
+// of the card controls that fill them; the notice days and the attachments are not printed.
 namespace staff_card_print {
 
-struct Row {
-    const char* label;
-    const char* box;            // the name of the value box
-    const char* field;          // the card control whose text fills it
-    const char* joined = "";    // a second control whose text follows the first after one blank
-};
+using Row = row_sheet::Row;
 
 inline constexpr std::array<Row, 41> kRows = {{
     {"Cognome e nome:", "txtIstruttore", "txtCognome", "txtNome"},
@@ -67,16 +59,13 @@ inline constexpr std::array<Row, 41> kRows = {{
 inline const QString kTitle = QStringLiteral("SCHEDA ANAGRAFICA DIPENDENTE");
 
 // The name of the label box of a row: "tit" followed by the value box's name without "txt".
-QString labelName(const Row& row);
+using row_sheet::labelName;
 
-// The page template, with its fixed title and labels and empty values.
-report::ReportTemplate makeTemplate();
-
-// The value of every row, keyed by the value box's name: the trimmed text of the control, or the
-// trimmed texts of two controls joined by one blank. `controlText` gives a card control's text.
-std::vector<std::pair<QString, QString>> rowValues(const std::function<QString(const QString&)>& controlText);
-
-// Fills the template: portrait, every row in order, then the footer "txtCalce".
-void fill(report::ReportTemplate& page, const std::function<QString(const QString&)>& controlText);
+// The page: made, filled and its values read with the functions of row_sheet.
+inline const row_sheet::Sheet kSheet{.reportName = QStringLiteral("Scheda anagrafica dipendente"),
+                                     .title = kTitle,
+                                     .rows = kRows,
+                                     .labelWidthMm = 38,
+                                     .footerTopMm = 213};
 
 }  // namespace staff_card_print

@@ -20,7 +20,7 @@ QString ownName(const QString& control) { return control; }
 
 TEST(StaffCardPrint, RowsInOrderWithJoinedValuesAndNoNoticeDays)
 {
-    const auto values = staff_card_print::rowValues(ownName);
+    const auto values = row_sheet::rowValues(staff_card_print::kSheet, ownName);
     ASSERT_EQ(values.size(), 41u);
     EXPECT_EQ(values[0], std::make_pair(QStringLiteral("txtIstruttore"), QStringLiteral("txtCognome txtNome")));
     EXPECT_EQ(values[4], std::make_pair(QStringLiteral("txtComuneNasc"), QStringLiteral("txtComuneNasc txtProvNasc")));
@@ -35,7 +35,7 @@ TEST(StaffCardPrint, RowsInOrderWithJoinedValuesAndNoNoticeDays)
 TEST(StaffCardPrint, ValuesAreTrimmedAndEmptyJoinsLeaveOneBlank)
 {
     const QMap<QString, QString> card = {{"txtCognome", "  Rossi "}, {"txtNome", " Mario"}, {"txtTotale", " 0,00 "}};
-    const auto values = staff_card_print::rowValues([&](const QString& n) { return card.value(n); });
+    const auto values = row_sheet::rowValues(staff_card_print::kSheet, [&](const QString& n) { return card.value(n); });
     EXPECT_EQ(values[0].second, QStringLiteral("Rossi Mario"));
     EXPECT_EQ(values[4].second, QStringLiteral(" "));
     EXPECT_EQ(values[38].second, QStringLiteral("0,00"));
@@ -45,8 +45,8 @@ TEST(StaffCardPrint, PageLayout)
 {
     environment::setToday(QDate(2026, 6, 15));
     environment::setNow(QTime(10, 30, 0));
-    report::ReportTemplate page = staff_card_print::makeTemplate();
-    staff_card_print::fill(page, ownName);
+    report::ReportTemplate page = row_sheet::makeTemplate(staff_card_print::kSheet);
+    row_sheet::fill(page, staff_card_print::kSheet, ownName);
     environment::setToday(QDate());
     environment::setNow(QTime());
 
