@@ -61,10 +61,16 @@ TfrmPassword::TfrmPassword()
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 24, 28, 24);
+    auto* banner = new QHBoxLayout;
     auto* logo = new QLabel(this);
-    logo->setPixmap(icons::themed(QStringLiteral("dialog-password"), QColor("#1d3c6e"), QStringLiteral("R")).pixmap(72, 72));
-    logo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(logo);
+    logo->setPixmap(icons::themed(QStringLiteral("dialog-password"), QColor("#1d3c6e"), QStringLiteral("R")).pixmap(48, 48));
+    auto* name = new QLabel(QStringLiteral("Rotamia"), this);
+    name->setStyleSheet(QStringLiteral("font: bold 22pt 'DejaVu Sans'; color: #1d3c6e;"));
+    banner->addStretch();
+    banner->addWidget(logo);
+    banner->addWidget(name);
+    banner->addStretch();
+    layout->addLayout(banner);
     layout->addSpacing(8);
     layout->addWidget(caption(QStringLiteral("E' possibile proteggere l'accesso al programma"), this));
     layout->addWidget(caption(QStringLiteral("con una password di propria scelta."), this));
