@@ -1,5 +1,7 @@
 #include "report_output.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -21,6 +23,30 @@ bool capture(Action action, const report::ReportTemplate& report, const report::
     if (!g_capturing) return false;
     g_captured.push_back({action, report, pages, path});
     return true;
+}
+
+// The pages the print dialog asked for: only those of a page range, and each page as many times as
+// the copies the printer does not make by itself (the whole set again, or each page in turn, as
+// the dialog's collate choice says).
+report::PreparedReport chosenPages(const report::PreparedReport& all, const QPrinter& printer)
+{
+    report::PreparedReport out = all;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0 && all.pageCount() > 0) {
+        const int from = std::min(printer.fromPage(), all.pageCount());
+        const int to = printer.toPage() > 0 ? std::clamp(printer.toPage(), from, all.pageCount()) : all.pageCount();
+        out.pages.assign(all.pages.begin() + (from - 1), all.pages.begin() + to);
+    }
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    if (copies > 1) {
+        const std::vector<report::PreparedPage> once = std::move(out.pages);
+        out.pages.clear();
+        if (printer.collateCopies()) {
+            for (int c = 0; c < copies; ++c) out.pages.insert(out.pages.end(), once.begin(), once.end());
+        } else {
+            for (const report::PreparedPage& page : once) out.pages.insert(out.pages.end(), copies, page);
+        }
+    }
+    return out;
 }
 
 pdf_info::Properties propertiesOf(const report::PreparedReport& pages)
@@ -52,7 +78,7 @@ bool print(QWidget* owner, const report::PreparedReport& pages)
     QPrintDialog dialog(&printer, owner);
     dialog.setMinMax(1, pages.pageCount());
     if (dialog.exec() != QDialog::Accepted) return false;
-    return report_painter::render(pages, printer);
+    return report_painter::render(chosenPages(pages, printer), printer);
 }
 
 void preview(QWidget* owner, const report::ReportTemplate& report)

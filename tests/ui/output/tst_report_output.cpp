@@ -2,11 +2,16 @@
 // dialog.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -34,6 +39,18 @@ QStringList lines(int count)
     QStringList out;
     for (int i = 1; i <= count; ++i)
         out << QStringLiteral("Targa: AB%1CD  Veicolo: Autovettura").arg(i, 3, 10, QLatin1Char('0'));
+    return out;
+}
+
+// The first list line on each page of a PDF file.
+QStringList firstLinesOfPages(const QString& pdf)
+{
+    QStringList out;
+    const QString text = QString::fromUtf8(runTool("pdftotext", {"-layout", pdf, "-"}));
+    for (const QString& page : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        const auto match = QRegularExpression("AB\\d{3}CD").match(page);
+        if (match.hasMatch()) out << match.captured();
+    }
     return out;
 }
 
@@ -175,6 +192,63 @@ private slots:
         QVERIFY(window.view()->zoomFactor() > zoom);
         child<QAction>(&window, "actChiudi")->trigger();
         QVERIFY(!window.isVisible());
+    }
+
+    // What the user picks in the print dialog (printing to a PDF file): the pages of a range, and
+    // copies, whole sets or each page in turn.
+    void printDialogChoicesAreHonoured_data()
+    {
+        QTest::addColumn<int>("from");  // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QStringList>("pages");  // the first line printed on each page
+        const QString p1 = "AB001CD", p2 = "AB054CD", p3 = "AB110CD";
+        QTest::newRow("all") << 0 << 0 << 1 << false << QStringList{p1, p2, p3};
+        QTest::newRow("second page only") << 2 << 2 << 1 << false << QStringList{p2};
+        QTest::newRow("second to last") << 2 << 3 << 1 << false << QStringList{p2, p3};
+        QTest::newRow("two sets") << 0 << 0 << 2 << true << QStringList{p1, p2, p3, p1, p2, p3};
+        QTest::newRow("each page twice") << 1 << 2 << 2 << false << QStringList{p1, p1, p2, p2};
+    }
+    void printDialogChoicesAreHonoured()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QStringList, pages);
+        if (!havePoppler()) QSKIP("poppler-utils is not installed");
+        report::ReportTemplate list = report::listTemplate();
+        report::fillList(list, "Riepilogo", lines(150));
+        QCOMPARE(list.prepare().pageCount(), 3);
+
+        report_output::stopCapturing();
+        const QString pdf = env->path("Stampa.pdf");
+        QString problem;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* printers = dialog ? dialog->findChild<QComboBox*>("printers") : nullptr;
+            const int toFile = printers ? printers->findText("PDF", Qt::MatchContains) : -1;
+            if (toFile < 0) {
+                problem = "no print dialog with a PDF printer";
+                if (dialog) dialog->reject();
+                return;
+            }
+            printers->setCurrentIndex(toFile);
+            dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+            if (from > 0) {
+                dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+                dialog->findChild<QSpinBox*>("from")->setValue(from);
+                dialog->findChild<QSpinBox*>("to")->setValue(to);
+            }
+            dialog->findChild<QSpinBox*>("copies")->setValue(copies);
+            dialog->findChild<QCheckBox*>("collate")->setChecked(collate);
+            dialog->accept();
+        });
+        const bool printed = report_output::print(nullptr, list);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(printed);
+        QCOMPARE(firstLinesOfPages(pdf), pages);
     }
 
     void cancellingThePrintDialogPrintsNothing()
