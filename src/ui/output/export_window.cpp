@@ -1,5 +1,7 @@
 #include "export_window.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -123,8 +125,10 @@ void ExportWindow::fillGrid()
         for (int c = 0; c < rows_[r].size(); ++c) grid_->setItem(r, c + 1, new QTableWidgetItem(rows_[r][c]));
     }
     grid_->setColumnWidth(0, 44);
+    // Each column as wide as its share of the sheet's width, and never narrower than its heading.
     for (int c = 0; c < int(member_.columns.size()); ++c)
-        grid_->setColumnWidth(c + 1, member_.columns[c].width * 3 / 5);
+        grid_->setColumnWidth(c + 1, std::max(member_.columns[c].width * 3 / 5,
+                                              grid_->horizontalHeader()->sectionSizeHint(c + 1)));
 }
 
 void ExportWindow::cmdEsportaClick() { exportRows(this, member_, rows_); }

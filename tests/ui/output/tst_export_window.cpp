@@ -10,6 +10,7 @@
 #include "archive/archive.h"
 #include "output/export_members.h"
 #include "output/export_window.h"
+#include "registers/staff/staff_export.h"
 #include "registers/students/student_layout.h"
 #include "ui_test_support.h"
 
@@ -117,6 +118,28 @@ private slots:
         QCOMPARE(grid->item(0, 9)->text(), QString("Rossi <Srl>"));
         QCOMPARE(grid->item(0, 11)->text(), QString("Citt\u00e0 di Castello PG"));
         QCOMPARE(grid->item(1, 18)->text(), QString("Cat.  n. "));
+    }
+
+    // Every column of the grid is wide enough to show its whole heading, in the header's bold font.
+    void gridHeadingsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("students") << "TfrmExpAllievi";
+        QTest::newRow("staff") << "TfrmExpIstruttori";
+    }
+    void gridHeadingsAreShownWhole()
+    {
+        QFETCH(QString, member);
+        ExportWindow window(member == "TfrmExpAllievi" ? exporting::studentsExport() : staff::exportMember(), nullptr);
+        window.show();
+        auto* grid = child<QTableWidget>(&window, "grdRecords");
+        QFont bold = grid->horizontalHeader()->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QString heading = grid->horizontalHeaderItem(c)->text();
+            QVERIFY2(grid->columnWidth(c) >= metrics.horizontalAdvance(heading) + 6, qPrintable(heading));
+        }
     }
 
     void exportWritesTheArchiveByteForByte()
