@@ -17,7 +17,8 @@ void openRenewals(CardWindow* card)
         Archive archive(path, staff::layout().size());
         lines = staff::renewalLines(archive, environment::today());
     } catch (const ArchiveError&) {
-        messages::error(card, kArchiveAccessMessage);
+        // A list window reports the archive failure in a plain message, not a card's error box.
+        messages::plain(card, kArchiveAccessMessage);
         return;
     }
     ListWindow window(card, QStringLiteral("TfrmDaRinnovare"), QStringLiteral(" ") + staff::kRenewalsTitle);

@@ -1,6 +1,7 @@
 // The lists of the staff register through the real windows: the contracts to renew, the staff
 // search opened by the card's Trova, and the staff picker of the student card.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -172,6 +173,24 @@ private slots:
     {
         QCOMPARE(renewalLines(), QStringList());
         QVERIFY(QFile::exists(env->path("Dipendenti.pro")));
+    }
+
+    void unreachableArchiveGivesThePlainMessageAndNoList()
+    {
+        QVERIFY(QDir(env->folder()).mkdir(staff::kArchiveName));
+        bool listShown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = card->findChild<ListWindow*>("TfrmDaRinnovare")) {
+                listShown = true;
+                w->reject();
+            }
+        });
+        clickOn(card.get(), "cmdScaduti");
+        QVERIFY(!listShown);
+        const std::vector<messages::Shown> shown = env->messages();
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].kind, MessageKind::Plain);
+        QCOMPARE(shown[0].text, kArchiveAccessMessage);
     }
 
     void trovaSearchesTheStaffAndLoadsTheCard()
