@@ -206,6 +206,21 @@ private slots:
         QCOMPARE(child<QLineEdit>(card.get(), "txtNote")->maxLength(), 250);
     }
 
+    void valueSetByTheProgramIsShownWholeAndStoredCut()
+    {
+        // A picked or loaded value longer than the field: whole on screen, cut in the record.
+        card->setText("txtCapResPro", "0012345");
+        QCOMPARE(field("txtCapResPro"), QString("0012345"));
+        QCOMPARE(card->recordFromScreen().text(u"txtCapResPro"), QString("00123"));
+        // Shortened by the user, the field gets its typing limit back.
+        auto* cap = child<QLineEdit>(card.get(), "txtCapResPro");
+        cap->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(cap, Qt::Key_Backspace);
+        QCOMPARE(cap->maxLength(), 5);
+        typeInto(card.get(), "txtCapResPro", "99");
+        QCOMPARE(field("txtCapResPro"), QString("00129"));
+    }
+
     void failingSaveKeepsTheScreen()
     {
         saveCard("PRIMO");
