@@ -249,8 +249,11 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     auto* holder = new QWidget;
     watchBackground(holder);
     auto* v = new QVBoxLayout(holder);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(1);
+    // The focus frame lies 4 units around its field: leave it room inside the holder, clear of
+    // the caption above.
+    const int frame = description_.highlight == FocusHighlight::Frame ? 4 : 0;
+    v->setContentsMargins(frame, 0, frame, frame);
+    v->setSpacing(1 + frame);
     if (cell.field.isEmpty()) {
         v->addStretch();
         v->addWidget(createFormButton(cell.button, holder));
@@ -261,7 +264,7 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     caption->setProperty("caption", true);
     v->addWidget(caption);
     auto* line = new QHBoxLayout;
-    line->setSpacing(4);
+    line->setSpacing(4 + frame);
     QWidget* field = createField(def, holder);
     line->addWidget(field, 1);
     if (!cell.button.isEmpty()) line->addWidget(createFormButton(cell.button, holder));
@@ -269,7 +272,7 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     if (const int width = widthForCapacity(def.capacity); width > 0 && def.kind == FieldKind::Text && cell.button.isEmpty()) {
         field->setFixedWidth(width);
         line->addStretch();
-        holder->setMaximumWidth(std::max(width, caption->sizeHint().width()));
+        holder->setMaximumWidth(std::max(width, caption->sizeHint().width()) + 2 * frame);
     }
     return holder;
 }

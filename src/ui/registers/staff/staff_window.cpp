@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "checks/open_checks.h"
@@ -131,8 +132,10 @@ void TfrmIstruttori::styleFields()
             const int extra = qobject_cast<QComboBox*>(field) ? 40 : 18;
             const int width = metrics.horizontalAdvance(QString(std::max(def.capacity, 2), QLatin1Char('0'))) + extra;
             field->setFixedWidth(width);
-            if (QWidget* holder = field->parentWidget())
-                holder->setMaximumWidth(std::max(holder->maximumWidth(), width));
+            if (QWidget* holder = field->parentWidget()) {
+                const QMargins room = holder->layout()->contentsMargins();
+                holder->setMaximumWidth(std::max(holder->maximumWidth(), width + room.left() + room.right()));
+            }
         }
         // The tab order is the Enter ring.
         if (previous) setTabOrder(previous, field);
