@@ -15,6 +15,7 @@
 #include "checks/vat_number.h"
 #include "platform/messages.h"
 #include "text/text_rules.h"
+#include "widgets/line_edits.h"
 #include "widgets/window_setup.h"
 
 namespace {
@@ -60,7 +61,6 @@ CheckWindow::CheckWindow(QWidget* parent, const Design& design) : QDialog(parent
     large.setBold(true);
     input_->setFont(large);
     input_->installEventFilter(this);
-    connect(input_, &QLineEdit::textChanged, this, &CheckWindow::restoreInputLimit);
     layout->addWidget(input_);
     layout->addStretch();
 
@@ -80,18 +80,7 @@ CheckWindow::CheckWindow(QWidget* parent, const Design& design) : QDialog(parent
     window_setup::makeFixedDialog(this, design.title, QSize(500, 180));
 }
 
-void CheckWindow::setInputText(const QString& text)
-{
-    input_->setMaxLength(std::max<int>(design_.inputLimit, int(text.size())));
-    input_->setText(text);
-}
-
-void CheckWindow::restoreInputLimit()
-{
-    const int length = int(input_->text().size());
-    if (input_->maxLength() > design_.inputLimit && length < input_->maxLength())
-        input_->setMaxLength(std::max(design_.inputLimit, length));
-}
+void CheckWindow::setInputText(const QString& text) { line_edits::setTextWhole(input_, text); }
 
 void CheckWindow::showEvent(QShowEvent* event)
 {

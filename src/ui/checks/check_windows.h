@@ -40,7 +40,6 @@ protected:
 private:
     void btnControllaClick();
     void normalise();
-    void restoreInputLimit();
 
     Design design_;
     QLineEdit* input_;

@@ -1,0 +1,38 @@
+#include "line_edits.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+namespace line_edits {
+namespace {
+
+// Gives a field back its typing limit once text set whole beyond it is shortened again.
+class LimitRestorer : public QObject {
+public:
+    static constexpr const char* kName = "limitRestorer";
+
+    LimitRestorer(QLineEdit* edit, int limit) : QObject(edit), limit_(limit)
+    {
+        setObjectName(QLatin1String(kName));
+        connect(edit, &QLineEdit::textChanged, this, [edit, this](const QString& text) {
+            if (edit->maxLength() > limit_ && text.size() < edit->maxLength())
+                edit->setMaxLength(std::max(limit_, int(text.size())));
+        });
+    }
+
+private:
+    int limit_;
+};
+}  // namespace
+
+void setTextWhole(QLineEdit* edit, const QString& text)
+{
+    if (text.size() > edit->maxLength()) {
+        if (!edit->findChild<QObject*>(QLatin1String(LimitRestorer::kName), Qt::FindDirectChildrenOnly))
+            new LimitRestorer(edit, edit->maxLength());
+        edit->setMaxLength(int(text.size()));
+    }
+    edit->setText(text);
+}
+
+}  // namespace line_edits

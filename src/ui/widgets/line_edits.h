@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace line_edits {
+
+// Qt cuts text to a field's maximum length as it is set. A value handed in by the program (a
+// loaded or picked value, a text to check) is shown whole instead: the limit is raised to fit it
+// and comes back as the user shortens the text; the card cuts it to capacity when it is stored.
+void setTextWhole(QLineEdit* edit, const QString& text);
+
+}  // namespace line_edits
