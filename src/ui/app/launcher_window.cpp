@@ -13,6 +13,26 @@
 
 namespace {
 
+// The register tiles, upper row then lower row: the controls' name part, caption, icon, accent
+// colour and the window each opens.
+struct Tile {
+    const char* name;
+    const char* caption;
+    const char* icon;
+    const char* colour;
+    const char* windowClass;
+};
+constexpr Tile kTiles[] = {
+    {"Autoparco", "Parco Veicolare", "mark-location", "#2e7d32", "TfrmFlotta"},
+    {"Personale", "Personale Didattico", "system-users", "#6a1b9a", "TfrmIstruttori"},
+    {"Corsi", "Registro Corsi", "x-office-calendar", "#1565c0", "TfrmCorsi"},
+    {"Allievi", "Registro Allievi", "address-book-new", "#ef6c00", "TfrmAllievi"},
+    {"Attrezzature", "Inventario Attrezzature", "applications-engineering", "#5d4037", "TfrmAttrezzature"},
+    {"Scadenzario", "Scadenzario Attivit\u00e0", "task-due", "#c62828", "TfrmScadenzario"},
+    {"Protocollo", "Protocollo Posta", "mail-send-receive", "#00838f", "TfrmMenuProtocollo"},
+    {"Pratiche", "Archivio Pratiche", "emblem-documents", "#455a64", "TfrmPratica"},
+};
+
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, int size, const QString& tip)
 {
     auto* button = new QToolButton(parent);
@@ -23,6 +43,35 @@ QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& ic
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tip);
     return button;
+}
+
+// A register tile: a large picture and a caption, both opening the register.
+void addTile(TfrmAvvio* launcher, QGridLayout* grid, int row, int column, const Tile& t)
+{
+    auto* tile = new QFrame(grid->parentWidget());
+    tile->setProperty("tile", true);
+    tile->setFixedSize(250, 170);
+    const QString caption = QString::fromUtf8(t.caption);
+    const QString name = QString::fromLatin1(t.name);
+    const QString windowClass = QString::fromLatin1(t.windowClass);
+    const QColor colour(QString::fromLatin1(t.colour));
+    tile->setStyleSheet(QStringLiteral("QFrame[tile=\"true\"] { background: white; border: 1px solid #c9d6e8;"
+                                       " border-top: 4px solid %1; border-radius: 10px; }").arg(colour.name()));
+    auto* column_ = new QVBoxLayout(tile);
+    column_->setContentsMargins(8, 14, 8, 10);
+    auto* picture = pictureButton(tile, QStringLiteral("img") + name, icons::themed(QString::fromLatin1(t.icon), colour, caption.left(1)),
+                                  72, caption);
+    auto* label = new QPushButton(caption, tile);
+    label->setObjectName(QStringLiteral("btn") + name);
+    label->setProperty("tile", true);
+    label->setFlat(true);
+    label->setCursor(Qt::PointingHandCursor);
+    column_->addWidget(picture, 1, Qt::AlignHCenter);
+    column_->addWidget(label, 0, Qt::AlignHCenter);
+    grid->addWidget(tile, row, column, Qt::AlignCenter);
+    const auto choose = [launcher, windowClass] { emit launcher->registerChosen(windowClass); };
+    QObject::connect(picture, &QToolButton::clicked, launcher, choose);
+    QObject::connect(label, &QPushButton::clicked, launcher, choose);
 }
 
 }  // namespace
@@ -53,22 +102,7 @@ TfrmAvvio::TfrmAvvio()
     grid->setHorizontalSpacing(48);
     grid->setVerticalSpacing(28);
     outer->addLayout(grid);
-    addTile(grid, 0, 0, QStringLiteral("Autoparco"), QStringLiteral("Parco Veicolare"),
-            QStringLiteral("mark-location"), QColor("#2e7d32"), QStringLiteral("TfrmFlotta"));
-    addTile(grid, 0, 1, QStringLiteral("Personale"), QStringLiteral("Personale Didattico"),
-            QStringLiteral("system-users"), QColor("#6a1b9a"), QStringLiteral("TfrmIstruttori"));
-    addTile(grid, 0, 2, QStringLiteral("Corsi"), QStringLiteral("Registro Corsi"),
-            QStringLiteral("x-office-calendar"), QColor("#1565c0"), QStringLiteral("TfrmCorsi"));
-    addTile(grid, 0, 3, QStringLiteral("Allievi"), QStringLiteral("Registro Allievi"),
-            QStringLiteral("address-book-new"), QColor("#ef6c00"), QStringLiteral("TfrmAllievi"));
-    addTile(grid, 1, 0, QStringLiteral("Attrezzature"), QStringLiteral("Inventario Attrezzature"),
-            QStringLiteral("applications-engineering"), QColor("#5d4037"), QStringLiteral("TfrmAttrezzature"));
-    addTile(grid, 1, 1, QStringLiteral("Scadenzario"), QStringLiteral("Scadenzario Attivit\u00e0"),
-            QStringLiteral("task-due"), QColor("#c62828"), QStringLiteral("TfrmScadenzario"));
-    addTile(grid, 1, 2, QStringLiteral("Protocollo"), QStringLiteral("Protocollo Posta"),
-            QStringLiteral("mail-send-receive"), QColor("#00838f"), QStringLiteral("TfrmMenuProtocollo"));
-    addTile(grid, 1, 3, QStringLiteral("Pratiche"), QStringLiteral("Archivio Pratiche"),
-            QStringLiteral("emblem-documents"), QColor("#455a64"), QStringLiteral("TfrmPratica"));
+    for (int i = 0; i < int(std::size(kTiles)); ++i) addTile(this, grid, i / 4, i % 4, kTiles[i]);
     outer->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
@@ -104,30 +138,6 @@ TfrmAvvio::TfrmAvvio()
     connect(imgEsci, &QToolButton::clicked, this, &TfrmAvvio::quitRequested);
 }
 
-void TfrmAvvio::addTile(QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
-                        const QString& icon, const QColor& colour, const QString& windowClass)
-{
-    auto* tile = new QFrame(grid->parentWidget());
-    tile->setProperty("tile", true);
-    tile->setFixedSize(250, 170);
-    tile->setStyleSheet(QStringLiteral("QFrame[tile=\"true\"] { background: white; border: 1px solid #c9d6e8;"
-                                       " border-top: 4px solid %1; border-radius: 10px; }").arg(colour.name()));
-    auto* column_ = new QVBoxLayout(tile);
-    column_->setContentsMargins(8, 14, 8, 10);
-    auto* picture = pictureButton(tile, QStringLiteral("img") + name, icons::themed(icon, colour, caption.left(1)),
-                                  72, caption);
-    auto* label = new QPushButton(caption, tile);
-    label->setObjectName(QStringLiteral("btn") + name);
-    label->setProperty("tile", true);
-    label->setFlat(true);
-    label->setCursor(Qt::PointingHandCursor);
-    column_->addWidget(picture, 1, Qt::AlignHCenter);
-    column_->addWidget(label, 0, Qt::AlignHCenter);
-    grid->addWidget(tile, row, column, Qt::AlignCenter);
-    const auto choose = [this, windowClass] { emit registerChosen(windowClass); };
-    connect(picture, &QToolButton::clicked, this, choose);
-    connect(label, &QPushButton::clicked, this, choose);
-}
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)
 {

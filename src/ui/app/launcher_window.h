@@ -20,7 +20,4 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
-    void addTile(class QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
-                 const QString& icon, const QColor& colour, const QString& windowClass);
 };
