@@ -404,12 +404,12 @@ QString CardWindow::text(const QString& name) const
 {
     QWidget* w = control(name);
     if (auto* box = qobject_cast<QCheckBox*>(w)) return box->isChecked() ? flag_text::yes : flag_text::no;
-    return w ? control_text::get(w->parentWidget(), name) : QString();
+    return control_text::textOf(w);
 }
 
 void CardWindow::setText(const QString& name, const QString& value)
 {
-    if (QWidget* w = control(name)) control_text::set(w->parentWidget(), name, value);
+    control_text::setTextOf(control(name), value);
 }
 
 int CardWindow::position() const { return text::trimmed(lblPosizione_->text()).toInt(); }

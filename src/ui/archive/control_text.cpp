@@ -13,6 +13,11 @@ QString get(const QWidget* root, const QString& name)
 {
     const QWidget* w = root->findChild<QWidget*>(name);
     if (!w && root->objectName() == name) w = root;
+    return textOf(w);
+}
+
+QString textOf(const QWidget* w)
+{
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
@@ -22,7 +27,11 @@ QString get(const QWidget* root, const QString& name)
 
 bool set(QWidget* root, const QString& name, const QString& text)
 {
-    QWidget* w = root->findChild<QWidget*>(name);
+    return setTextOf(root->findChild<QWidget*>(name), text);
+}
+
+bool setTextOf(QWidget* w, const QString& text)
+{
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         line_edits::setTextWhole(e, text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {

@@ -12,4 +12,8 @@ QString get(const QWidget* root, const QString& name);
 // Sets the text; false when `root` has no such control.
 bool set(QWidget* root, const QString& name, const QString& text);
 
+// The same for a control already at hand.
+QString textOf(const QWidget* control);
+bool setTextOf(QWidget* control, const QString& text);
+
 }  // namespace control_text
