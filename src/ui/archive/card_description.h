@@ -62,6 +62,9 @@ struct CardDescription {
     QStringList enterChain;          // the Enter ring; empty: every text field in record order
     QStringList upperCaseFields;     // trimmed and upper-cased after every key
     QStringList trimmedFields;       // trimmed after every key
+    QStringList digitFields;         // typed characters other than digits are dropped
+    QStringList amountFields;        // digits and the comma only; normalised on leaving the field
+    QMap<QString, QString> dateFields;  // filled only through the date picker: field -> picker tag
     std::vector<MandatoryField> mandatory;  // in the order they are checked
     bool canDuplicate = false;
     QString attachButton;            // "cmdFile", "cmdAllega" or empty

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,9 +18,11 @@
 #include "archive/archive.h"
 #include "archive/attachments_dialog.h"
 #include "archive/control_text.h"
+#include "archive/date_picker.h"
 #include "output/export_window.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "text/amounts.h"
 #include "text/text_rules.h"
 #include "widgets/focus_frame.h"
 #include "widgets/icons.h"
@@ -56,6 +59,8 @@ const ToolDef kEsporta{"cmdEsporta", "Esporta", "x-office-spreadsheet", "#2e7d32
 const ToolDef kGuida{"cmdGuida", "Guida", "help-browser", "#1565c0", "?", "Visualizza la guida in linea."};
 const ToolDef kEsci{"cmdEsci", "Esci", "application-exit", "#c62828", "X", "Esci dalla schermata di lavoro corrente."};
 const QString kAttachHint = QStringLiteral("Allega file alla scheda corrente.");
+const QString kDateHint =
+    QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
 
 bool isEnterKey(QEvent* event)
 {
@@ -300,6 +305,10 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(def.capacity);
         edit->installEventFilter(this);
+        if (description_.dateFields.contains(name)) {
+            edit->setReadOnly(true);
+            watchForHint(edit, kDateHint);
+        }
         field = edit;
     }
     field->setObjectName(name);
@@ -367,9 +376,26 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
     if (field && qobject_cast<QComboBox*>(field->parentWidget())) field = field->parentWidget();
     if (field && fields_.count(field->objectName()) && fields_.at(field->objectName()) == field) {
         const QString name = field->objectName();
+        const auto dateTag = description_.dateFields.constFind(name);
+        if (dateTag != description_.dateFields.cend() && event->type() == QEvent::KeyPress) {
+            // A date field is filled only from the calendar: Backspace and Delete empty it, any
+            // other key (Enter too) opens the picker, and the key itself never reaches the field.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Backspace || key == Qt::Key_Delete) setText(name, QString());
+            else openDatePicker(this, *dateTag);
+            return true;
+        }
         if (isEnterKey(event)) {
             focusNextInChain(name);
             return true;
+        }
+        if (event->type() == QEvent::KeyPress && rejectsTypedText(name, static_cast<QKeyEvent*>(event)->text()))
+            return true;
+        if (event->type() == QEvent::FocusOut && description_.amountFields.contains(name)) {
+            // Leaving the field, not a menu or another window taking the focus for a while.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                setText(name, amounts::normalise(text(name)));
         }
         if (event->type() == QEvent::KeyRelease) {
             const bool upper = description_.upperCaseFields.contains(name);
@@ -382,6 +408,19 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return RegisterWindow::eventFilter(watched, event);
+}
+
+bool CardWindow::rejectsTypedText(const QString& field, const QString& typed) const
+{
+    const bool digits = description_.digitFields.contains(field);
+    const bool amount = description_.amountFields.contains(field);
+    if (!digits && !amount) return false;
+    // Editing and moving keys and shortcuts carry no printable text and pass.
+    for (const QChar c : typed) {
+        if (!c.isPrint()) continue;
+        if (amount ? !amounts::acceptsCharacter(c) : !(c >= u'0' && c <= u'9')) return true;
+    }
+    return false;
 }
 
 void CardWindow::focusNextInChain(const QString& from)

@@ -63,6 +63,8 @@ protected:
 
     // Shows a warning and puts the focus into the field.
     void warnAt(const QString& field, const QString& message);
+    // Whether a key's text must not enter the field (digit and amount fields).
+    bool rejectsTypedText(const QString& field, const QString& typed) const;
     // Moves the focus to the next field of the Enter ring.
     void focusNextInChain(const QString& from);
 

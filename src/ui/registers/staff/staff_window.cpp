@@ -2,9 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 
@@ -24,9 +22,6 @@
 #include "text/text_rules.h"
 
 namespace {
-
-const QStringList kDigitFields = {QStringLiteral("txtIva"), QStringLiteral("txtCarta"), QStringLiteral("txtPreavviso")};
-const QStringList kAmountFields = {QStringLiteral("txtTotale"), QStringLiteral("txtRata")};
 
 // The fields are written in Verdana 12 bold.
 QFont fieldFont()
@@ -74,6 +69,8 @@ CardDescription describe()
     d.upperCaseFields = {QStringLiteral("txtCodFisc"), QStringLiteral("txtSesso"), QStringLiteral("txtIban"),
                          QStringLiteral("txtProvNasc"), QStringLiteral("txtProvRes")};
     d.trimmedFields = {QStringLiteral("txtEmail")};
+    d.digitFields = {QStringLiteral("txtIva"), QStringLiteral("txtCarta"), QStringLiteral("txtPreavviso")};
+    d.amountFields = {QStringLiteral("txtTotale"), QStringLiteral("txtRata")};
     d.comboItems = {{QStringLiteral("txtProvNasc"), provinces::codes()},
                     {QStringLiteral("txtProvRes"), provinces::codes()}};
     const QString check = QStringLiteral("emblem-default");
@@ -163,29 +160,6 @@ bool TfrmIstruttori::validateBeforeSave()
     if (!problem->focus.isEmpty())
         if (QWidget* field = control(problem->focus)) field->setFocus();
     return false;
-}
-
-bool TfrmIstruttori::eventFilter(QObject* watched, QEvent* event)
-{
-    const QString name = watched->objectName();
-    if (event->type() == QEvent::KeyPress) {
-        const bool digits = kDigitFields.contains(name);
-        const bool amount = kAmountFields.contains(name);
-        if (digits || amount) {
-            // Typed characters other than digits (and the comma in amounts) are dropped; editing
-            // and moving keys and shortcuts pass.
-            for (const QChar c : static_cast<QKeyEvent*>(event)->text()) {
-                if (!c.isPrint()) continue;
-                if (amount ? !amounts::acceptsCharacter(c) : !(c >= u'0' && c <= u'9')) return true;
-            }
-        }
-    } else if (event->type() == QEvent::FocusOut && kAmountFields.contains(name)) {
-        // Leaving the field, not a menu or another window taking the focus for a while.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            setText(name, amounts::normalise(text(name)));
-    }
-    return CardWindow::eventFilter(watched, event);
 }
 
 void TfrmIstruttori::btnEmailClick()

@@ -18,7 +18,6 @@ protected:
     bool validateBeforeSave() override;
     void cmdTrovaClick() override;
     void cmdStampaClick() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void styleFields();
