@@ -10,4 +10,7 @@ inline const QString kVendor = QStringLiteral("Rotamia Software");
 inline const QString kWebAddress = QStringLiteral("https://www.rotamia.it");
 inline const QString kMailAddress = QStringLiteral("info@rotamia.it");
 
+// The program's version, as the build gives it ("1.0.0").
+QString version();
+
 }  // namespace product

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
@@ -219,6 +220,11 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner)
     bottom->addWidget(globe);
     bottom->addWidget(link);
     bottom->addStretch(1);
+    auto* version = new QLabel(QStringLiteral("Versione ") + product::version(), this);
+    version->setObjectName(QStringLiteral("lblVersione"));
+    version->setStyleSheet(QStringLiteral("color: #455a64;"));
+    bottom->addWidget(version);
+    bottom->addSpacing(16);
     bottom->addWidget(closeButton(this));
     layout->addLayout(bottom);
 

@@ -1,6 +1,7 @@
 #include "window_flow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 
 #include "app/launcher_dialogs.h"
 #include "app/launcher_window.h"
@@ -10,6 +11,8 @@
 
 WindowFlow::WindowFlow()
 {
+    // Every window of the program, dialogs included, carries the application's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rotamia.svg")));
     auto keep = [this](auto* window) {
         windows_.emplace_back(window);
         return window;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTimer>
@@ -187,6 +188,8 @@ private slots:
         QCOMPARE(window.size(), QSize(661, 467));
         QCOMPARE(child<QLabel>(&window, "lnkWeb")->text(), product::kWebAddress);
         QVERIFY(!child<QLabel>(&window, "imgProdotto")->pixmap().isNull());
+        QCOMPARE(child<QLabel>(&window, "lblVersione")->text(), "Versione " + product::version());
+        QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(product::version()).hasMatch());
         click(child(&window, "lnkWeb"));
         click(child(&window, "imgWeb"));
         QCOMPARE(env->shellTargets(), QStringList({product::kWebAddress, product::kWebAddress}));

@@ -43,7 +43,12 @@ private slots:
                  QStringList({"TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmAttrezzature", "TfrmAllievi",
                               "TfrmIstruttori", "TfrmCorsi", "TfrmPratica", "TfrmMenuProtocollo", "TfrmProtocollo",
                               "TfrmFlotta", "TfrmScadenzario"}));
-        for (const QString& name : flow->creationOrder()) QVERIFY(flow->window(name)->windowTitle().startsWith(' '));
+        for (const QString& name : flow->creationOrder()) {
+            QVERIFY(flow->window(name)->windowTitle().startsWith(' '));
+            QVERIFY2(!flow->window(name)->windowIcon().availableSizes().isEmpty() ||
+                         !flow->window(name)->windowIcon().pixmap(32).isNull(),
+                     qPrintable(name + " carries no icon"));
+        }
         QCOMPARE(login()->windowTitle(), QString(" Rotamia - Autenticazione"));
         QCOMPARE(flow->window("TfrmScadenzario")->windowTitle(), QString(" Rotamia - Scadenzario attivit\u00e0"));
         QVERIFY(login()->isVisible());

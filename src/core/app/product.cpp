@@ -1,0 +1,7 @@
+#include "product.h"
+
+namespace product {
+
+QString version() { return QStringLiteral(ROTAMIA_VERSION); }
+
+}  // namespace product
