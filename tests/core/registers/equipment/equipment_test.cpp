@@ -137,7 +137,7 @@ TEST_F(EquipmentArchive, RevisionLinesAreTheSearchLines)
     EXPECT_EQ(lines.line(0).toString(), QStringLiteral("Cod. ") + QStringLiteral("SIM-01").leftJustified(25) + QStringLiteral("  ") +
                                             QStringLiteral("Simulatore").leftJustified(30) +
                                             QStringLiteral("  Scad. 15/05/2024  Tel. ass. 0521 123456     Note: in aula 2"));
-    EXPECT_EQ(lines.line(0), search::LineBuilder(searchmembers::equipment()).line(recordOf(item)));
+    EXPECT_EQ(lines.line(0).toString(), search::LineBuilder(searchmembers::equipment()).line(recordOf(item)));
 }
 
 TEST_F(EquipmentArchive, TotalIsTheSumInTheFormOfTheValueField)
@@ -188,8 +188,8 @@ TEST_F(EquipmentArchive, ValueStartsAtCharacter102AndIsCutInTheLineOnly)
                                                  QString(32, QLatin1Char(' ')) + QStringLiteral("  Tel. ass. ") +
                                                  QString(15, QLatin1Char(' ')) +
                                                  QStringLiteral("  Valore: \u20ac 123456789012  nota"));
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(list.lines.line(i).mid(89, 12), QStringLiteral("Valore: \u20ac ")) << i;
-    EXPECT_EQ(list.lines.line(1).mid(101, 3), QStringLiteral("1,5"));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(list.lines.line(i).mid(89, 12).toString(), QStringLiteral("  Valore: \u20ac ")) << i;
+    EXPECT_EQ(list.lines.line(1).mid(101, 3).toString(), QStringLiteral("1,5"));
     EXPECT_EQ(list.total, QStringLiteral("\u20ac 123456789014,00"));
 }
 

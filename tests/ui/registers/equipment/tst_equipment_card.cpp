@@ -2,7 +2,9 @@
 // defaults, the value and notice-day rules, the revision date filled from the calendar, the
 // checks before a save, duplication and the printed card.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>

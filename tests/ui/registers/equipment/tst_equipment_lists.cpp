@@ -1,6 +1,8 @@
 // The lists of the equipment register through the real windows: the revisions due and overdue,
 // the total value, the search opened by Trova, the export, the help topic and the launcher tile.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
