@@ -20,4 +20,8 @@ const search::SearchMember& students();
 // card; the student, course, vehicle and schedule cards copy a staff member's name with it.
 const search::SearchMember& staff();
 
+// TfrmTrovaAttrezzature: the equipment inventory "Attrezzature.pro". Its own tag "attrezzature"
+// loads the card; its line is also the line of the equipment's revision summaries.
+const search::SearchMember& equipment();
+
 }  // namespace searchmembers

@@ -1,5 +1,7 @@
 #include "amounts.h"
 
+#include <QLocale>
+
 #include "text_rules.h"
 
 namespace amounts {
@@ -22,27 +24,40 @@ QString incremented(QString digits)
     return QStringLiteral("1") + digits;
 }
 
+// An amount text taken apart: its sign and the digits before and after the comma.
+struct Digits {
+    bool negative = false;
+    QString whole;
+    QString fraction;
+};
+
+// A number: an optional sign, digits, and optionally the comma and more digits; at least one
+// digit in all.
+std::optional<Digits> split(const QString& typed)
+{
+    const QString t = text::trimmed(typed);
+    Digits d;
+    qsizetype at = 0;
+    if (at < t.size() && (t[at] == u'+' || t[at] == u'-')) d.negative = t[at++] == u'-';
+    while (at < t.size() && isDigit(t[at])) d.whole += t[at++];
+    if (at < t.size() && t[at] == u',') {
+        ++at;
+        while (at < t.size() && isDigit(t[at])) d.fraction += t[at++];
+    }
+    if (at != t.size() || (d.whole.isEmpty() && d.fraction.isEmpty())) return std::nullopt;
+    return d;
+}
+
 }  // namespace
 
 QString normalise(const QString& typed)
 {
-    const QString t = text::trimmed(typed);
-    if (t.isEmpty()) return kZero;
-
-    // A number: an optional sign, digits, and optionally the comma and more digits; at least one
-    // digit in all. The value is worked out on its decimal digits, so nothing is lost to binary
-    // fractions.
-    qsizetype at = 0;
-    bool negative = false;
-    if (t[at] == u'+' || t[at] == u'-') negative = t[at++] == u'-';
-    QString whole;
-    QString fraction;
-    while (at < t.size() && isDigit(t[at])) whole += t[at++];
-    if (at < t.size() && t[at] == u',') {
-        ++at;
-        while (at < t.size() && isDigit(t[at])) fraction += t[at++];
-    }
-    if (at != t.size() || (whole.isEmpty() && fraction.isEmpty())) return kZero;
+    // The value is worked out on its decimal digits, so nothing is lost to binary fractions.
+    const std::optional<Digits> digits = split(typed);
+    if (!digits) return kZero;
+    bool negative = digits->negative;
+    QString whole = digits->whole;
+    QString fraction = digits->fraction;
 
     // Rounded half up (away from zero) to four decimals.
     if (fraction.size() > kDecimals) {
@@ -66,6 +81,21 @@ QString normalise(const QString& typed)
     out += QLatin1Char(',') + fraction;
     if (fraction.size() == 1) out += QLatin1Char('0');
     return out;
+}
+
+std::optional<double> parse(const QString& text)
+{
+    const std::optional<Digits> d = split(text);
+    if (!d) return std::nullopt;
+    const QString plain = (d->negative ? QStringLiteral("-") : QString()) + (d->whole.isEmpty() ? QStringLiteral("0") : d->whole) +
+                          QLatin1Char('.') + (d->fraction.isEmpty() ? QStringLiteral("0") : d->fraction);
+    return plain.toDouble();
+}
+
+QString format(double value)
+{
+    // The shortest decimal text that reads back as the same number, then the amount's own form.
+    return normalise(QString::number(value, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 bool acceptsCharacter(QChar c) { return isDigit(c) || c == u','; }

@@ -39,4 +39,13 @@ std::optional<QDate> parse(const QString& text)
     return date;
 }
 
+std::optional<bool> dueWithNotice(const QString& date, const QString& noticeDays, const QDate& today)
+{
+    const std::optional<QDate> day = parse(date);
+    bool whole = false;
+    const int days = text::trimmed(noticeDays).toInt(&whole, 10);
+    if (!day || !whole) return std::nullopt;
+    return day->addDays(-qint64(days)) <= today;
+}
+
 }  // namespace dates

@@ -14,4 +14,9 @@ std::optional<QDate> parse(const QString& text);
 
 inline bool isValid(const QString& text) { return parse(text).has_value(); }
 
+// Whether a date with a notice period is due on `today`: the date less the notice days is today or
+// earlier, so dates already past are due too. Nothing when the date is not a date or the notice
+// days are not a whole number.
+std::optional<bool> dueWithNotice(const QString& date, const QString& noticeDays, const QDate& today);
+
 }  // namespace dates

@@ -1,6 +1,7 @@
 #include "register_windows.h"
 
 #include "app/placeholder_window.h"
+#include "registers/equipment/equipment_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
@@ -22,7 +23,7 @@ RegisterEntry placeholder(const char* className, const char* title)
 const std::vector<RegisterEntry>& registerWindowTable()
 {
     static const std::vector<RegisterEntry> table = {
-        placeholder("TfrmAttrezzature", " Rotamia - Inventario Attrezzature"),
+        real<TfrmAttrezzature>(),
         real<TfrmAllievi>(),
         real<TfrmIstruttori>(),
         placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),

@@ -27,7 +27,8 @@ TfrmCalendario::TfrmCalendario(QWidget* card, const QString& tag) : QDialog(card
     window_setup::makeFixedDialog(this, QStringLiteral(" Importazione data"), QSize(253, 294));
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
+    // Narrow margins leave the calendar room for the names of all seven days.
+    layout->setContentsMargins(4, 8, 4, 8);
     layout->addWidget(new QLabel(QStringLiteral("Importare una data:"), this));
 
     calAppuntamenti_ = new QCalendarWidget(this);

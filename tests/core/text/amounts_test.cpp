@@ -53,3 +53,27 @@ TEST(Amounts, AcceptedCharacters)
     for (const QChar c : QStringLiteral("0123456789,")) EXPECT_TRUE(amounts::acceptsCharacter(c)) << int(c.unicode());
     for (const QChar c : QStringLiteral(".-+ aZ\u20ac")) EXPECT_FALSE(amounts::acceptsCharacter(c)) << int(c.unicode());
 }
+
+TEST(Amounts, ReadAsNumbers)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"1500,00", 1500.0}, {" 12,5 ", 12.5}, {"0,125", 0.125}, {",5", 0.5}, {"7", 7.0}, {"-2,5", -2.5},
+        {"1,2,3", std::nullopt}, {"1.500,00", std::nullopt}, {"12a", std::nullopt}, {"", std::nullopt},
+        {",", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(amounts::parse(QString::fromLatin1(c.text)), c.number) << c.text;
+}
+
+TEST(Amounts, SumsInTheFormOfAnAmountField)
+{
+    EXPECT_EQ(amounts::format(1512.625), QStringLiteral("1512,625"));
+    EXPECT_EQ(amounts::format(15.5), QStringLiteral("15,50"));
+    EXPECT_EQ(amounts::format(0), QStringLiteral("0,00"));
+    EXPECT_EQ(amounts::format(0.1 + 0.2), QStringLiteral("0,30"));  // binary noise rounded away
+    EXPECT_EQ(amounts::format(123456789012345.0), QStringLiteral("123456789012345,00"));
+    EXPECT_EQ(amounts::format(2.71828), QStringLiteral("2,7183"));
+}

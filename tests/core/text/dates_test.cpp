@@ -45,3 +45,30 @@ TEST(Dates, RefusesWhatNamesNoDate)
                              "-1/03/2024", "01/01/0000"})
         EXPECT_FALSE(dates::isValid(QString::fromLatin1(text))) << text;
 }
+
+TEST(Dates, DueFromTheDateLessTheNoticeDays)
+{
+    const QDate today(2026, 6, 15);
+    struct Case {
+        const char* date;
+        const char* notice;
+        std::optional<bool> due;
+    };
+    const Case cases[] = {
+        {"15/06/2026", "0", true},    // the day itself
+        {"16/06/2026", "0", false},
+        {"01/01/2001", "0", true},    // long past
+        {"15/07/2026", "30", true},   // thirty days before
+        {"16/07/2026", "30", false},
+        {"14/07/2026", "30", true},
+        {"15/06/2027", "365", true},
+        {"15/06/2026", "-1", false},
+        {"31/02/2026", "0", std::nullopt},
+        {"", "0", std::nullopt},
+        {"15/06/2026", "", std::nullopt},
+        {"15/06/2026", "3a", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dates::dueWithNotice(QString::fromLatin1(c.date), QString::fromLatin1(c.notice), today), c.due)
+            << c.date << " " << c.notice;
+}

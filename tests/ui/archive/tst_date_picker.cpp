@@ -108,6 +108,8 @@ private slots:
         picker.show();
         auto* calendar = child<QCalendarWidget>(&picker, QStringLiteral("calAppuntamenti"));
         QCOMPARE(calendar->selectedDate(), QDate(2026, 6, 15));
+        QCOMPARE(calendar->yearShown(), 2026);
+        QCOMPARE(calendar->monthShown(), 6);
         calendar->setSelectedDate(QDate(2027, 3, 4));
         clickOn(&picker, QStringLiteral("btnImportaData"));
         QCOMPARE(card.text(QStringLiteral("txtDataSca")), expected);

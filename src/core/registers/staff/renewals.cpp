@@ -3,6 +3,7 @@
 #include "archive/archive.h"
 #include "staff_layout.h"
 #include "staff_rules.h"
+#include "text/dates.h"
 
 namespace staff {
 
@@ -11,7 +12,7 @@ ListLines renewalLines(Archive& archive, const QDate& today)
     ListLines lines;
     archive.scan([&](int position, const char* bytes) {
         const Record record(layout(), bytes);
-        if (renewalDue(record.text(u"txtScadenza"), record.text(u"txtPreavviso"), today).value_or(false))
+        if (dates::dueWithNotice(record.text(u"txtScadenza"), record.text(u"txtPreavviso"), today).value_or(false))
             lines.append(renewalLine(record), position);
         return true;
     });

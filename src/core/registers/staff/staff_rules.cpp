@@ -16,14 +16,6 @@ QString invalidDate(const QString& which, const QString& value)
            QStringLiteral("Per poter salvare la scheda \u00e8 necessario indicare una data valida nel formato gg/mm/aaaa.");
 }
 
-std::optional<int> wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int n = text::trimmed(text).toInt(&ok, 10);
-    if (!ok) return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
 std::optional<SaveProblem> saveProblem(const ControlText& text)
@@ -67,14 +59,6 @@ std::optional<SaveProblem> saveProblem(const ControlText& text)
         return SaveProblem{ProblemKind::Warning, kMandatory + QStringLiteral("i giorni di preavviso."),
                            QStringLiteral("txtPreavviso")};
     return std::nullopt;
-}
-
-std::optional<bool> renewalDue(const QString& expiry, const QString& noticeDays, const QDate& today)
-{
-    const std::optional<QDate> date = dates::parse(expiry);
-    const std::optional<int> days = wholeNumber(noticeDays);
-    if (!date || !days) return std::nullopt;
-    return date->addDays(-qint64(*days)) <= today;
 }
 
 QString column(const QString& value, int width)

@@ -7,8 +7,7 @@
 
 #include "archive/record_layout.h"
 
-// The staff card's own rules: the checks before a save, the contracts due for renewal and the
-// line that lists them.
+// The staff card's own rules: the checks before a save and the line of a contract to renew.
 namespace staff {
 
 // The text of a card control of that name, as it stands on screen.
@@ -27,11 +26,6 @@ struct SaveProblem {
 // The checks in order: surname, first name, contract start and expiry filled in; both dates
 // real calendar dates; the expiry not before the start; the notice days filled in.
 std::optional<SaveProblem> saveProblem(const ControlText& text);
-
-// Whether a contract is to be renewed today: its expiry date less the notice days is today or
-// earlier, so contracts that have already expired are due too. Nothing when the expiry is not a
-// date or the notice days are not a whole number.
-std::optional<bool> renewalDue(const QString& expiry, const QString& noticeDays, const QDate& today);
 
 // The line of a contract in the list of contracts to renew (fixed-width columns for a
 // monospaced font).

@@ -100,33 +100,6 @@ TEST(StaffSave, EqualOrOrderedDatesPass)
     EXPECT_FALSE(check(card).has_value());
 }
 
-TEST(StaffRenewal, DueFromExpiryLessNoticeDays)
-{
-    const QDate today(2026, 6, 15);
-    struct Case {
-        const char* expiry;
-        const char* notice;
-        std::optional<bool> due;
-    };
-    const Case cases[] = {
-        {"15/06/2026", "0", true},    // the expiry day itself
-        {"16/06/2026", "0", false},
-        {"01/01/2001", "0", true},    // long expired
-        {"15/07/2026", "30", true},   // thirty days before
-        {"16/07/2026", "30", false},
-        {"14/07/2026", "30", true},
-        {"15/06/2027", "365", true},
-        {"15/06/2026", "-1", false},
-        {"31/02/2026", "0", std::nullopt},
-        {"", "0", std::nullopt},
-        {"15/06/2026", "", std::nullopt},
-        {"15/06/2026", "3a", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(staff::renewalDue(QString::fromLatin1(c.expiry), QString::fromLatin1(c.notice), today), c.due)
-            << c.expiry << " " << c.notice;
-}
-
 TEST(StaffRenewal, LineHasFixedColumns)
 {
     const Record r = recordOf({{"txtCognome", "Rossi"},
