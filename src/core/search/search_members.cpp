@@ -2,6 +2,6 @@
 
 namespace searchmembers {
 
-std::vector<const search::SearchMember*> all() { return {&students(), &staff()}; }
+std::vector<const search::SearchMember*> all() { return {&students(), &staff(), &fleet()}; }
 
 }  // namespace searchmembers

@@ -20,4 +20,8 @@ const search::SearchMember& students();
 // card; the student, course, vehicle and schedule cards copy a staff member's name with it.
 const search::SearchMember& staff();
 
+// TfrmTrovaFlotta: the vehicle register "Flotta_Automezzi.pro". Its own tag "flotta" loads the
+// card; the schedule card ("scadenzario") copies a vehicle's kind, make and model, and plate.
+const search::SearchMember& fleet();
+
 }  // namespace searchmembers
