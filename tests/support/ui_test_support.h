@@ -4,7 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/messages.h"
@@ -47,3 +49,20 @@ void clickOn(QWidget* root, const QString& name);
 void typeInto(QWidget* root, const QString& name, const QString& text);
 // The name of the control that has the focus in the window of `root`.
 QString focusName(QWidget* root);
+
+// Runs `drive` on the modal window of that class and name, a child of `owner`, as soon as it is
+// shown; `open` shows it. True when the window was shown and is gone again afterwards.
+template <typename Window>
+bool whileShown(QWidget* owner, const QString& name, const std::function<void()>& open,
+                const std::function<void(Window*)>& drive)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = owner->findChild<Window*>(name);
+        if (!window || !window->isVisible() || !window->isModal()) return;
+        seen = true;
+        drive(window);
+    });
+    open();
+    return seen && !owner->findChild<Window*>(name);
+}

@@ -1,6 +1,7 @@
 #include "report_templates.h"
 
 #include "platform/environment.h"
+#include "text/text_rules.h"
 
 namespace report {
 namespace {
@@ -150,6 +151,19 @@ void fillCard(ReportTemplate& card, const QString& title, const std::vector<Card
         card.setText(QString(QStringLiteral("txtCampo") + two(n)), used ? rows[n - 1].value : QString());
     }
     card.setText(u"txtCalce", printedAtText());
+}
+
+std::vector<CardRow> cardRows(std::span<const CardRowSource> rows,
+                              const std::function<QString(const QString&)>& controlText)
+{
+    std::vector<CardRow> out;
+    out.reserve(rows.size());
+    for (const CardRowSource& row : rows) {
+        QString value = text::trimmed(controlText(QString::fromLatin1(row.field)));
+        if (*row.joined) value += QLatin1Char(' ') + text::trimmed(controlText(QString::fromLatin1(row.joined)));
+        out.push_back({QString::fromUtf8(row.label), value});
+    }
+    return out;
 }
 
 void fillList(ReportTemplate& list, const QString& title, const QStringList& lines, const QStringList& trailer)

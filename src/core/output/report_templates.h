@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "report_model.h"
@@ -54,6 +56,19 @@ struct CardRow {
     QString label;
     QString value;
 };
+
+// A row of the card template as a register describes it: the label, and the card control whose
+// trimmed text is the value; a second control's trimmed text, when named, follows after one blank.
+struct CardRowSource {
+    const char* label;  // UTF-8
+    const char* field;
+    const char* joined = "";
+};
+
+// The rows filled from the card's controls as they are on screen (`controlText` gives the text
+// of the control of a name). A joined row of two empty controls is a single blank.
+std::vector<CardRow> cardRows(std::span<const CardRowSource> rows,
+                              const std::function<QString(const QString&)>& controlText);
 
 // Fills the card template: portrait, the title, the rows in order (labels and values as given;
 // rows beyond `rows` are emptied so no template text is ever printed) and the footer.

@@ -2,6 +2,14 @@
 
 namespace searchmembers {
 
-std::vector<const search::SearchMember*> all() { return {&students(), &staff(), &equipment()}; }
+std::vector<const search::SearchMember*> all()
+{
+    return {
+        &students(),
+        &staff(),
+        &equipment(),
+        &fleet(),
+    };
+}
 
 }  // namespace searchmembers

@@ -23,5 +23,8 @@ const search::SearchMember& staff();
 // TfrmTrovaAttrezzature: the equipment inventory "Attrezzature.pro". Its own tag "attrezzature"
 // loads the card; its line is also the line of the equipment's revision summaries.
 const search::SearchMember& equipment();
+// TfrmTrovaFlotta: the vehicle register "Flotta_Automezzi.pro". Its own tag "flotta" loads the
+// card; the schedule card ("scadenzario") copies a vehicle's kind, make and model, and plate.
+const search::SearchMember& fleet();
 
 }  // namespace searchmembers

@@ -2,6 +2,7 @@
 
 #include "app/placeholder_window.h"
 #include "registers/equipment/equipment_window.h"
+#include "registers/fleet/fleet_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
@@ -30,7 +31,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
         placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),
         placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
         placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),
-        placeholder("TfrmFlotta", " Rotamia - Parco Veicolare"),
+        real<TfrmFlotta>(),
         placeholder("TfrmScadenzario", " Rotamia - Scadenzario attivit\u00e0"),
     };
     return table;

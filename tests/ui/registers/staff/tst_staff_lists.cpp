@@ -48,22 +48,6 @@ void writeContracts(TestEnvironment& env, const std::vector<Contract>& contracts
     }
 }
 
-// Runs `drive` on the modal window of that name as soon as it is shown; `open` shows it.
-template <typename Window>
-bool whileShown(QWidget* owner, const QString& name, const std::function<void()>& open,
-                const std::function<void(Window*)>& drive)
-{
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = owner->findChild<Window*>(name);
-        if (!window || !window->isVisible() || !window->isModal()) return;
-        seen = true;
-        drive(window);
-    });
-    open();
-    return seen && !owner->findChild<Window*>(name);
-}
-
 QStringList linesOf(ListPage* page) { return page->lines().toStringList(); }
 
 }  // namespace
