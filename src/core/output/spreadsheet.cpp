@@ -10,6 +10,13 @@ namespace {
 
 const QString kDq = QStringLiteral("\"");
 
+// A data cell is text to the spreadsheet programs, whatever it holds: the number format "@" for
+// Excel in its style and for LibreOffice in "sdnum". Otherwise a phone number "0547123456" or a
+// code "007" loses its leading zeros and "=1+1" becomes a formula.
+const QString kTextCell = QStringLiteral("<td style=") + kDq +
+                          QStringLiteral("text-align: left; mso-number-format:'\\@';") + kDq +
+                          QStringLiteral(" sdnum=") + kDq + QStringLiteral("1040;0;@") + kDq + QStringLiteral(">");
+
 QString head(const QString& sheetName)
 {
     QString s;
@@ -72,8 +79,7 @@ QByteArray document(const QString& sheetName, const QList<Heading>& headings, co
     for (const QStringList& row : rows) {
         s += QStringLiteral("<tr>");
         for (const QString& cell : row)
-            s += QStringLiteral("<td style=") + kDq + QStringLiteral("text-align: left;") + kDq + QStringLiteral(">") +
-                 escaped(oneLine(text::trimmed(cell))) + QStringLiteral("</td>");
+            s += kTextCell + escaped(oneLine(text::trimmed(cell))) + QStringLiteral("</td>");
         s += QStringLiteral("</tr>");
     }
     s += QStringLiteral("</table></body></html>");

@@ -20,7 +20,7 @@ struct Heading {
 QString escaped(const QString& text);
 
 // The whole file: the document head with the sheet name, the heading row, one row per entry of
-// `rows` (each cell trimmed), and the closing tags.
+// `rows` (each cell trimmed and marked as text), and the closing tags.
 QByteArray document(const QString& sheetName, const QList<Heading>& headings, const QList<QStringList>& rows);
 
 // Writes the document to `path`, replacing any file of that name only once the whole document is

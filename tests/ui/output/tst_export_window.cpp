@@ -46,7 +46,8 @@ const QByteArray kEnd = "</table></body></html>";
 QByteArray dataRow(const QList<QByteArray>& cells)
 {
     QByteArray row = "<tr>";
-    for (const QByteArray& c : cells) row += "<td style=\"text-align: left;\">" + c + "</td>";
+    for (const QByteArray& c : cells)
+        row += "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + c + "</td>";
     return row + "</tr>";
 }
 
