@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
   libgl-dev libxkbcommon-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation2 fonts-dejavu adwaita-icon-theme
   libgtest-dev googletest
   xvfb xauth poppler-utils desktop-file-utils
