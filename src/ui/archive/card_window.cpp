@@ -26,6 +26,7 @@
 #include "text/text_rules.h"
 #include "widgets/focus_frame.h"
 #include "widgets/icons.h"
+#include "widgets/line_edits.h"
 
 namespace {
 
@@ -367,9 +368,14 @@ void CardWindow::watchBackground(QWidget* w)
 
 bool CardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        // Entering a control shows its hint, entering the background empties the line. Moving from
+        // a control back onto the panel around it enters nothing (Qt enters only widgets the
+        // pointer had not been inside), so leaving a control with a hint empties the line too; a
+        // control entered next shows its own.
         const auto it = hints_.find(watched);
-        if (it != hints_.end()) panInfo_->setText(it->second);
+        if (it != hints_.end() && (event->type() == QEvent::Enter || !it->second.isEmpty()))
+            panInfo_->setText(event->type() == QEvent::Enter ? it->second : QString());
     }
     auto* field = qobject_cast<QWidget*>(watched);
     // The line edit inside a combo box acts for the combo box.
@@ -403,7 +409,7 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
                 const QString current = text(name);
                 QString normal = text::trimmed(current);
                 if (upper) normal = text::upperAscii(normal);
-                if (normal != current) setText(name, normal);
+                if (normal != current) rewriteTyped(name, normal);
             }
         }
     }
@@ -449,6 +455,16 @@ QString CardWindow::text(const QString& name) const
 void CardWindow::setText(const QString& name, const QString& value)
 {
     control_text::setTextOf(control(name), value);
+}
+
+void CardWindow::rewriteTyped(const QString& name, const QString& normalised)
+{
+    QWidget* w = control(name);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    const int cursor = edit ? line_edits::cursorAfterRewrite(edit, normalised) : 0;
+    setText(name, normalised);
+    if (edit) edit->setCursorPosition(cursor);
 }
 
 int CardWindow::position() const { return text::trimmed(lblPosizione_->text()).toInt(); }

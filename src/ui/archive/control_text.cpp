@@ -34,11 +34,13 @@ bool setTextOf(QWidget* w, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         line_edits::setTextWhole(e, text);
+        e->setCursorPosition(0);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const int index = c->findText(text, Qt::MatchExactly);
         if (index >= 0) c->setCurrentIndex(index);
         else if (c->isEditable()) c->setEditText(text);
         else c->setCurrentIndex(-1);
+        if (QLineEdit* e = c->lineEdit()) e->setCursorPosition(0);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {

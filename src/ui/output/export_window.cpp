@@ -148,7 +148,10 @@ bool ExportWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ExportWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    status_->clear();  // the background: no control, no hint
+    // The background: no control, no hint. A button passes the moves over it on to the window,
+    // and keeps its hint.
+    const QWidget* under = childAt(event->position().toPoint());
+    if (!under || !under->property(kHintProperty).isValid()) status_->clear();
     QDialog::mouseMoveEvent(event);
 }
 

@@ -11,4 +11,8 @@ namespace line_edits {
 // and comes back as the user shortens the text; the card cuts it to capacity when it is stored.
 void setTextWhole(QLineEdit* edit, const QString& text);
 
+// Where the cursor of a field the user is typing in belongs once its text is replaced by its
+// normalised form (trimmed, upper-cased): where it stood in the text.
+int cursorAfterRewrite(const QLineEdit* edit, const QString& normalised);
+
 }  // namespace line_edits
