@@ -47,15 +47,18 @@ const ToolDef kNuovo{"cmdNuovo", "Nuovo", "document-new", "#2e7d32", "N",
                      "Prepara la schermata per la registrazione di una nuova scheda."};
 const ToolDef kSalva{"cmdSalva", "Salva", "document-save", "#1565c0", "S", "Salva la scheda corrente in archivio."};
 const ToolDef kTrova{"cmdTrova", "Trova", "edit-find", "#6a1b9a", "T", "Trova una scheda in archivio."};
-const ToolDef kPrimo{"cmdPrimo", "Primo", "go-first", "#455a64", "|<", "Visualizza la prima scheda in archivio."};
-const ToolDef kIndietro{"cmdIndietro", "Indietro", "go-previous", "#455a64", "<",
+const ToolDef kPrimo{"cmdPrimo", "Primo", ":/icons/tools/go-first.svg", "#1565c0", "|<",
+                     "Visualizza la prima scheda in archivio."};
+const ToolDef kIndietro{"cmdIndietro", "Indietro", ":/icons/tools/go-previous.svg", "#1565c0", "<",
                         "Visualizza la scheda precedente in archivio."};
-const ToolDef kAvanti{"cmdAvanti", "Avanti", "go-next", "#455a64", ">", "Visualizza la scheda successiva in archivio."};
-const ToolDef kUltimo{"cmdUltimo", "Ultimo", "go-last", "#455a64", ">|", "Visualizza l'ultima scheda in archivio."};
-const ToolDef kDuplica{"cmdDuplica", "Duplica", "edit-copy", "#00838f", "D",
+const ToolDef kAvanti{"cmdAvanti", "Avanti", ":/icons/tools/go-next.svg", "#1565c0", ">",
+                      "Visualizza la scheda successiva in archivio."};
+const ToolDef kUltimo{"cmdUltimo", "Ultimo", ":/icons/tools/go-last.svg", "#1565c0", ">|",
+                      "Visualizza l'ultima scheda in archivio."};
+const ToolDef kDuplica{"cmdDuplica", "Duplica", ":/icons/tools/duplicate.svg", "#00838f", "D",
                        "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."};
 const ToolDef kStampa{"cmdStampa", "Stampa", "document-print", "#37474f", "P", "Stampa la scheda corrente."};
-const ToolDef kEsporta{"cmdEsporta", "Esporta", "x-office-spreadsheet", "#2e7d32", "X",
+const ToolDef kEsporta{"cmdEsporta", "Esporta", ":/icons/tools/spreadsheet.svg", "#2e7d32", "X",
                        "Esporta le schede in archivio in un file di Microsoft Excel."};
 const ToolDef kGuida{"cmdGuida", "Guida", "help-browser", "#1565c0", "?", "Visualizza la guida in linea."};
 const ToolDef kEsci{"cmdEsci", "Esci", "application-exit", "#c62828", "X", "Esci dalla schermata di lavoro corrente."};
@@ -127,9 +130,12 @@ QToolButton* CardWindow::addTool(QHBoxLayout* bar, const QString& name, const QS
     tool->setIconSize(QSize(32, 32));
     tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tool->setAutoRaise(true);
-    tool->setMinimumWidth(64);
     tool->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(tool);
+    // Never narrower than its caption: the toolbar, and so the window, keeps room for every
+    // caption whole instead of cutting one short.
+    tool->ensurePolished();
+    tool->setMinimumWidth(std::max(64, tool->sizeHint().width()));
+    bar->addWidget(tool, 0, Qt::AlignTop);
     watchForHint(tool, hintFor(name, hint));
     return tool;
 }
@@ -168,7 +174,7 @@ QWidget* CardWindow::buildToolbar()
     if (description_.canDuplicate) connect(tool(kDuplica), &QToolButton::clicked, this, &CardWindow::cmdDuplicaClick);
     if (!description_.attachButton.isEmpty()) {
         QToolButton* attach = addTool(bar, description_.attachButton, QStringLiteral("Allegati"),
-                                      QStringLiteral("mail-attachment"), kAttachHint);
+                                      QStringLiteral(":/icons/tools/attachment.svg"), kAttachHint);
         connect(attach, &QToolButton::clicked, this, &CardWindow::attachClick);
     }
     connect(tool(kStampa), &QToolButton::clicked, this, [this] { cmdStampaClick(); });

@@ -64,7 +64,7 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
     bar->setSpacing(6);
     const QList<QToolButton*> buttons = {
         imageButton(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),
-                    icons::themed(QStringLiteral("x-office-spreadsheet"), QColor("#2e7d32"), QStringLiteral("X")),
+                    icons::themed(QStringLiteral(":/icons/tools/spreadsheet.svg"), QColor("#2e7d32"), QStringLiteral("X")),
                     QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")),
         imageButton(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
                     icons::themed(QStringLiteral("help-browser"), QColor("#1565c0"), QStringLiteral("?")),
