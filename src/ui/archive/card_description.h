@@ -59,6 +59,7 @@ struct CardDescription {
     QString firstField;
     FocusHighlight highlight = FocusHighlight::Filled;
     std::vector<CardSection> sections;
+    int leftColumnPercent = 50;      // the left half's share of the width, where sections sit side by side
     QStringList enterChain;          // the Enter ring; empty: every text field in record order
     QStringList upperCaseFields;     // trimmed and upper-cased after every key
     QStringList trimmedFields;       // trimmed after every key

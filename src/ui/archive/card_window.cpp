@@ -214,8 +214,8 @@ QWidget* CardWindow::buildForm()
             halves->setSpacing(12);
             half[1] = new QVBoxLayout;
             half[2] = new QVBoxLayout;
-            halves->addLayout(half[1], 1);
-            halves->addLayout(half[2], 1);
+            halves->addLayout(half[1], description_.leftColumnPercent);
+            halves->addLayout(half[2], 100 - description_.leftColumnPercent);
             column->addLayout(halves);
         }
         half[section.column]->addWidget(buildSection(section));
@@ -245,12 +245,16 @@ QWidget* CardWindow::buildSection(const CardSection& section)
     for (const std::vector<CardCell>& cells : section.rows) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
+        bool anyStretches = false;
         for (const CardCell& cell : cells) {
             QWidget* w = buildCell(cell);
             w->setParent(box);
             const bool fixed = w->maximumWidth() < QWIDGETSIZE_MAX;
             row->addWidget(w, fixed ? 0 : cell.stretch);
+            anyStretches = anyStretches || !fixed;
         }
+        // A row of short fields only keeps them side by side at its start.
+        if (!anyStretches) row->addStretch();
         rows->addLayout(row);
     }
     return box;
