@@ -35,7 +35,7 @@ TfrmCartella::TfrmCartella(QWidget* card, int position) : QDialog(card)
     heading->addSpacing(12);
     heading->addWidget(title, 1);
     layout->addLayout(heading);
-    layout->addSpacing(8);
+    layout->addSpacing(16);
 
     const char* paragraphs[] = {
         "E' possibile utilizzare una cartella abbinata alla scheda corrente in cui conservare qualsiasi file\n"
@@ -45,7 +45,10 @@ TfrmCartella::TfrmCartella(QWidget* card, int position) : QDialog(card)
         "Per effettuare un backup del programma e di tutti i dati archiviati, basta copiare la cartella di\n"
         "installazione e incollarla su un hard disk esterno o su una chiavetta USB.",
     };
-    for (const char* text : paragraphs) layout->addWidget(new QLabel(QString::fromUtf8(text), this));
+    for (const char* text : paragraphs) {
+        layout->addWidget(new QLabel(QString::fromUtf8(text), this));
+        layout->addSpacing(10);
+    }
     layout->addStretch();
 
     auto* btnApriCartella = new QPushButton(QStringLiteral("Apri cartella"), this);

@@ -39,10 +39,11 @@ CardDescription describe()
     d.readyText = QStringLiteral("Pronto per stampare una nuova scheda...");
     d.sections = {
         {QStringLiteral("PRATICA"), 0,
-         {{{"txtOggetto", 4}, {"txtTipologia", 2}, {"txtProtocollo", 1}},
-          {{"txtApertura", 1, "impApertura"}, {"txtChiusura", 1, "impChiusura"}, {"txtStato", 2}, {"txtConsulente", 3}},
+         {{{"txtOggetto"}},
+          {{"txtTipologia", 3}, {"txtProtocollo", 2}, {"txtApertura", 1, "impApertura"},
+           {"txtChiusura", 1, "impChiusura"}, {"txtStato", 2}},
           {{"txtDocumenti", 5}, {QString(), 0, "btnElenco"}},
-          {{"txtUffici"}}}},
+          {{"txtUffici", 3}, {"txtConsulente", 2}}}},
         {QStringLiteral("CLIENTE"), 0,
          {{{"txtCliente", 3, "impCliente"}, {"txtRecapito", 2}, {"txtCodFisc", 2, "btnCodFisc"},
            {"txtPartitaIva", 2, "btnPartitaIva"}},
