@@ -41,6 +41,7 @@ void addRow(std::vector<ReportObject>& body, double top, const QString& labelNam
 ReportTemplate documentListTemplate()
 {
     std::vector<ReportObject> body;
+    // The logo takes the place of a box of its size.
     ReportObject logo = textBox(QStringLiteral("imgLogo"), 3, 3, 17, 13, TextStyle());
     logo.kind = ObjectKind::Picture;
     logo.picture = kLogoPicture;
