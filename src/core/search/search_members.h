@@ -27,4 +27,8 @@ const search::SearchMember& equipment();
 // card; the schedule card ("scadenzario") copies a vehicle's kind, make and model, and plate.
 const search::SearchMember& fleet();
 
+// TfrmTrovaPratica: the case archive "Pratiche.pro". Its own tag "pratica" loads the card; its
+// line is also the line of the urgent cases list.
+const search::SearchMember& cases();
+
 }  // namespace searchmembers
