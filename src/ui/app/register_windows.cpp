@@ -1,6 +1,7 @@
 #include "register_windows.h"
 
 #include "app/placeholder_window.h"
+#include "registers/courses/courses_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
 #include "registers/staff/staff_window.h"
@@ -27,7 +28,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
         real<TfrmAttrezzature>(),
         real<TfrmAllievi>(),
         real<TfrmIstruttori>(),
-        placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
+        real<TfrmCorsi>(),
         placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),
         placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
         placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),

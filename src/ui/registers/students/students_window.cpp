@@ -90,6 +90,8 @@ TfrmAllievi::TfrmAllievi() : CardWindow(describe())
             [this] { openTaxCodeCheck(this, text(QStringLiteral("txtCodFiscPro"))); });
     connect(button(QStringLiteral("impResponsabile")), &QAbstractButton::clicked, this,
             [this] { openSearch(this, searchmembers::staff(), QStringLiteral("allievi")); });
+    connect(button(QStringLiteral("impCorso")), &QAbstractButton::clicked, this,
+            [this] { openSearch(this, searchmembers::courses(), QStringLiteral("allievi")); });
 }
 
 void TfrmAllievi::btnEmailClick()
