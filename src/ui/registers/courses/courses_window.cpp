@@ -6,6 +6,7 @@
 #include "registers/courses/course_export.h"
 #include "registers/courses/course_layout.h"
 #include "registers/courses/course_print_window.h"
+#include "registers/courses/lesson_window.h"
 #include "search/search_members.h"
 #include "search/search_window.h"
 #include "text/text_rules.h"
@@ -122,7 +123,7 @@ void TfrmCorsi::btnRegFrequenzaClick()
         QStringLiteral("Attenzione: per accedere al registro delle lezioni \u00e8 necessario indicare la tipologia di "
                        "corso."),
     };
-    if (!passes(guard)) return;
+    if (passes(guard)) openCourseLessons(this);
 }
 
 void TfrmCorsi::cmdCorsiOraClick() {}

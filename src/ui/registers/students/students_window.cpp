@@ -7,6 +7,7 @@
 #include "output/student_print_window.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "registers/courses/lesson_window.h"
 #include "registers/students/student_layout.h"
 #include "search/search_members.h"
 #include "search/search_window.h"
@@ -117,7 +118,7 @@ void TfrmAllievi::btnLezioniGuidaClick()
                                                             "guida \u00e8 necessario indicare cognome e nome dell'allievo."));
         return;
     }
-    // The driving-lesson calendar opens here once the course register provides it.
+    openDrivingLessons(this);
 }
 
 void TfrmAllievi::cmdStampaClick() { openStudentPrint(this); }
