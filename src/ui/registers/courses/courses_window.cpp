@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "platform/messages.h"
+#include "registers/courses/attendance_windows.h"
 #include "registers/courses/course_export.h"
 #include "registers/courses/course_layout.h"
 #include "registers/courses/course_print_window.h"
@@ -110,7 +111,7 @@ void TfrmCorsi::btnRegAllieviClick()
         QStringLiteral("Attenzione: per visualizzare l'elenco dei frequentatori \u00e8 necessario indicare la "
                        "tipologia di corso."),
     };
-    if (!passes(guard)) return;
+    if (passes(guard)) openCourseAttendees(this);
 }
 
 void TfrmCorsi::btnRegFrequenzaClick()
@@ -126,7 +127,7 @@ void TfrmCorsi::btnRegFrequenzaClick()
     if (passes(guard)) openCourseLessons(this);
 }
 
-void TfrmCorsi::cmdCorsiOraClick() {}
+void TfrmCorsi::cmdCorsiOraClick() { openCoursesInProgress(this); }
 
 void TfrmCorsi::cmdTrovaClick() { openSearch(this, searchmembers::courses(), QStringLiteral("corsi")); }
 

@@ -7,6 +7,7 @@
 #include "output/student_print_window.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "registers/courses/attendance_windows.h"
 #include "registers/courses/lesson_window.h"
 #include "registers/students/student_layout.h"
 #include "search/search_members.h"
@@ -93,6 +94,8 @@ TfrmAllievi::TfrmAllievi() : CardWindow(describe())
             [this] { openSearch(this, searchmembers::staff(), QStringLiteral("allievi")); });
     connect(button(QStringLiteral("impCorso")), &QAbstractButton::clicked, this,
             [this] { openSearch(this, searchmembers::courses(), QStringLiteral("allievi")); });
+    connect(button(QStringLiteral("cmdFrequentatoriOra")), &QAbstractButton::clicked, this,
+            [this] { openCurrentAttendees(this); });
 }
 
 void TfrmAllievi::btnEmailClick()
