@@ -41,10 +41,10 @@ CardDescription describe()
           {{"txtVeicoli", 4}, {"txtResponsabile", 3, "impResponsabile"}, {"txtDataInizio"}, {"txtDataTermine"}}}},
         {QStringLiteral("ALLIEVI ISCRITTI"), 0,
          {{{"txtAssidui"}, {"txtRinunciatari"}},
-          {{"txtBocciati"}, {QString(), 0, "btnRegAllievi"}}}},
+          {{"txtBocciati", 1, "btnRegAllievi"}}}},
         {QString(), 0,
          {{{"txtDocenti", 1, "impDocenti"}, {"txtOrario"}},
-          {{"txtTesti", 3}, {"txtNote", 3}, {"chkRicontatta", 1}, {QString(), 0, "btnRegFrequenza"}}}},
+          {{"txtTesti", 3}, {"txtNote", 3}, {"chkRicontatta", 2, "btnRegFrequenza"}}}},
     };
     d.digitFields = {QStringLiteral("txtTotIscritti")};
     d.mandatory = {
@@ -53,7 +53,7 @@ CardDescription describe()
         mandatory(QStringLiteral("txtResponsabile"), QStringLiteral("il responsabile didattico del corso.")),
     };
     d.buttons = {
-        {QStringLiteral("cmdCorsiOra"), QStringLiteral("Corsi in atto"), QStringLiteral("view-list-details"),
+        {QStringLiteral("cmdCorsiOra"), QStringLiteral("Corsi in atto"), QStringLiteral("x-office-calendar"),
          QStringLiteral("Visualizza il riepilogo dei corsi non ancora terminati."), true},
         {QStringLiteral("impResponsabile"), QStringLiteral("Personale"), QStringLiteral("go-jump"), kStaffHint},
         {QStringLiteral("impDocenti"), QStringLiteral("Personale"), QStringLiteral("go-jump"), kStaffHint},

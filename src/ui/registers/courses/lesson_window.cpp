@@ -136,6 +136,7 @@ QWidget* LessonWindow::buildEditPanel()
     for (const QStringList& names : view_.rows) {
         auto* row = new QHBoxLayout;
         row->setSpacing(14);
+        bool stretches = false;
         for (const QString& name : names) {
             const FieldDef& def = layout.field(layout.indexOf(name));
             auto* cell = new QVBoxLayout;
@@ -168,10 +169,13 @@ QWidget* LessonWindow::buildEditPanel()
                                        : environment::now().toString(QStringLiteral("hh:mm")));
                 });
             }
-            if (width > 0) line->addStretch();
             cell->addLayout(line);
+            cell->addStretch();
             row->addLayout(cell, width > 0 ? 0 : 1);
+            stretches = stretches || width == 0;
         }
+        // A row of short fields keeps them together on the left.
+        if (!stretches) row->addStretch();
         column->addLayout(row);
     }
     column->addStretch();
