@@ -31,4 +31,8 @@ const search::SearchMember& fleet();
 // card ("allievi") copies a course's code, type, head of teaching and dates with it.
 const search::SearchMember& courses();
 
+// TfrmTrovaPratica: the case archive "Pratiche.pro". Its own tag "pratica" loads the card; its
+// line is also the line of the urgent cases list.
+const search::SearchMember& cases();
+
 }  // namespace searchmembers

@@ -73,4 +73,6 @@ struct CardDescription {
     QMap<QString, QString> hintOverrides;  // common toolbar hints that read differently here
     QMap<QString, QStringList> comboItems; // fields shown as editable drop-down lists
     const exporting::Member* exportMember = nullptr;  // what cmdEsporta writes
+    QString exportButton;            // the export button's name when not "cmdEsporta"; it then reads "Excel"
+    QString readyText;               // the status line's first text when it is not the common one
 };
