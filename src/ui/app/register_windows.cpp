@@ -3,6 +3,7 @@
 #include "app/placeholder_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
+#include "registers/schedule/schedule_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
@@ -32,7 +33,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
         placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
         placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),
         real<TfrmFlotta>(),
-        placeholder("TfrmScadenzario", " Rotamia - Scadenzario attivit\u00e0"),
+        real<TfrmScadenzario>(),
     };
     return table;
 }
