@@ -1,7 +1,9 @@
 #include "sound.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -20,6 +22,8 @@ void SoundPlayer::play(const QString& path)
         recordedPlaying_ = true;
         return;
     }
+    // Without an audio device there is nothing to play on, and Qt's players may fail hard there.
+    if (QMediaDevices::audioOutputs().isEmpty()) return;
     if (!player_) {
         player_ = new QMediaPlayer(this);
         output_ = new QAudioOutput(this);

@@ -8,8 +8,8 @@ class QAudioOutput;
 class QMediaPlayer;
 
 // A sound file beside the program, played once in the background through Qt Multimedia while the
-// user goes on working. A file that is missing plays nothing, and one that cannot be loaded or
-// played fails silently. The player is made on the first sound, so a window that never plays one
+// user goes on working. A file that is missing, or a computer without an audio device, plays
+// nothing, and a file that cannot be loaded or played fails silently. The player is made on the first sound, so a window that never plays one
 // never starts the audio system.
 class SoundPlayer : public QObject {
     Q_OBJECT

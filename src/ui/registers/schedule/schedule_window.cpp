@@ -91,7 +91,7 @@ CardDescription describe()
          QStringLiteral("Visualizza l'elenco degli appuntamenti in attesa di conferma."), true},
         {QStringLiteral("cmdDaEffettuare"), QStringLiteral("Da effettuare"), QStringLiteral("appointment-soon"),
          QStringLiteral("Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."), true},
-        {QStringLiteral("cmdEffettuate"), QStringLiteral("Effettuati"), QStringLiteral("view-history"),
+        {QStringLiteral("cmdEffettuate"), QStringLiteral("Effettuati"), QStringLiteral("emblem-default"),
          QStringLiteral("Visualizza il riepilogo storico dei pagamenti effettuati."), true},
         {QStringLiteral("impResponsabile"), QStringLiteral("Personale"), QStringLiteral("go-jump"),
          QStringLiteral("Importa i dati dall'archivio del personale didattico.")},
