@@ -3,6 +3,7 @@
 #include <QMap>
 #include <vector>
 
+#include "registers/cases/case_help.h"
 #include "registers/equipment/equipment_help.h"
 #include "registers/fleet/fleet_help.h"
 #include "registers/schedule/schedule_help.h"
@@ -294,6 +295,7 @@ QString textFor(const QString& title)
         {QStringLiteral("Applicazione Inventario Attrezzature."), equipment::helpText()},
         {QStringLiteral("Applicazione Parco Veicolare."), fleet::helpText()},
         {QStringLiteral("Applicazione Scadenzario Attività."), schedule::helpText()},
+        {QStringLiteral("Applicazione Archivio Pratiche."), cases::helpText()},
         {QStringLiteral("Riepilogo protocollo per intervallo di tempo."), protocolSummaryText()},
         {QStringLiteral("Esportazione archivio allievi in Microsoft Excel."),
          exportText(QStringLiteral("le schede dell'archivio degli allievi"), QStringLiteral("Registro_Allievi.xls"))},

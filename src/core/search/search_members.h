@@ -31,4 +31,8 @@ const search::SearchMember& fleet();
 // schedule's lists of payments and appointments.
 const search::SearchMember& schedule();
 
+// TfrmTrovaPratica: the case archive "Pratiche.pro". Its own tag "pratica" loads the card; its
+// line is also the line of the urgent cases list.
+const search::SearchMember& cases();
+
 }  // namespace searchmembers

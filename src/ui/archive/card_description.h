@@ -76,4 +76,6 @@ struct CardDescription {
     QStringList listOnlyFields;      // drop-down lists that take only their entries: typing does nothing
     QString insertedMessage = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");  // after an append
     const exporting::Member* exportMember = nullptr;  // what cmdEsporta writes
+    QString exportButton;            // the export button's name when not "cmdEsporta"; it then reads "Excel"
+    QString readyText;               // the status line's first text when it is not the common one
 };
