@@ -295,12 +295,11 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         watchForHint(box, hintFor(name, QString()));
         field = box;
     } else if (def.kind == FieldKind::Hidden) {
+        // A hidden field placed in a section shows the text the program sets, as a label.
         auto* label = new QLabel(parent);
         label->setMinimumHeight(24);
         label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3c6e;"));
-        fields_[name] = label;
-        label->setObjectName(name);
-        return label;
+        field = label;
     } else if (description_.comboItems.contains(name)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -323,7 +322,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = edit;
     }
     field->setObjectName(name);
-    if (def.kind != FieldKind::Flag) {
+    if (def.kind == FieldKind::Text) {
         field->setMinimumHeight(24);
         if (description_.highlight == FocusHighlight::Frame) FocusFrame::attach(field);
     }
