@@ -5,6 +5,7 @@
 #include "registers/courses/courses_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
+#include "registers/schedule/schedule_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
@@ -34,7 +35,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
         placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
         placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),
         real<TfrmFlotta>(),
-        placeholder("TfrmScadenzario", " Rotamia - Scadenzario attivit\u00e0"),
+        real<TfrmScadenzario>(),
     };
     return table;
 }
