@@ -1,6 +1,7 @@
 // Every card window on the smallest screen the office uses: 1366 x 768 with a taskbar leaves a
 // window about 700 lines high. All fields fit, the toolbar captions show whole, and the fields
 // that hold a town, a bank or a name show such a value whole.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
@@ -28,6 +29,7 @@ class TestCardLayout : public QObject {
 private slots:
     void everyCardFitsTheScreenWithItsFieldsAndCaptionsWhole()
     {
+        TestEnvironment env;
         int cards = 0;
         for (const RegisterEntry& entry : registerWindowTable()) {
             std::unique_ptr<QWidget> window(entry.create());
@@ -35,11 +37,13 @@ private slots:
             if (!card) continue;
             ++cards;
             const QString name = card->objectName();
-            QVERIFY2(card->minimumSizeHint().width() <= kScreen.width(), qPrintable(name));
-            QVERIFY2(card->minimumSizeHint().height() <= kScreen.height(), qPrintable(name));
             card->resize(kScreen);
             card->show();
             QVERIFY(QTest::qWaitForWindowExposed(card));
+            // A card reached through a start panel (the schedule's year) is opened as the user does.
+            if (auto* open = card->findChild<QAbstractButton*>("btnApri"); open && open->isVisible()) open->click();
+            QVERIFY2(card->minimumSizeHint().width() <= kScreen.width(), qPrintable(name));
+            QVERIFY2(card->minimumSizeHint().height() <= kScreen.height(), qPrintable(name));
             for (const FieldDef& f : card->layout().fields()) {
                 if (f.kind == FieldKind::Hidden) continue;
                 QWidget* field = card->control(QString::fromLatin1(f.name));
@@ -55,6 +59,7 @@ private slots:
 
     void staffFieldsShowATownABankAndANameWhole()
     {
+        TestEnvironment env;
         std::unique_ptr<QWidget> window;
         for (const RegisterEntry& entry : registerWindowTable()) {
             window.reset(entry.create());
