@@ -5,6 +5,7 @@
 
 #include "registers/equipment/equipment_help.h"
 #include "registers/fleet/fleet_help.h"
+#include "registers/protocol/protocol_help.h"
 #include "registers/staff/staff_help.h"
 
 // The help topics. Each window class names its topic title; each title has one text. A register
@@ -292,6 +293,7 @@ QString textFor(const QString& title)
         {QStringLiteral("Applicazione Personale Didattico."), staff::helpText()},
         {QStringLiteral("Applicazione Inventario Attrezzature."), equipment::helpText()},
         {QStringLiteral("Applicazione Parco Veicolare."), fleet::helpText()},
+        {QStringLiteral("Applicazione Protocollo Posta."), protocol::helpText()},
         {QStringLiteral("Riepilogo protocollo per intervallo di tempo."), protocolSummaryText()},
         {QStringLiteral("Esportazione archivio allievi in Microsoft Excel."),
          exportText(QStringLiteral("le schede dell'archivio degli allievi"), QStringLiteral("Registro_Allievi.xls"))},
