@@ -3,6 +3,8 @@
 #include "app/placeholder_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
+#include "registers/protocol/protocol_window.h"
+#include "registers/protocol/year_menu_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
@@ -29,8 +31,8 @@ const std::vector<RegisterEntry>& registerWindowTable()
         real<TfrmIstruttori>(),
         placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
         placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),
-        placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
-        placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),
+        real<TfrmMenuProtocollo>(),
+        real<TfrmProtocollo>(),
         real<TfrmFlotta>(),
         placeholder("TfrmScadenzario", " Rotamia - Scadenzario attivit\u00e0"),
     };

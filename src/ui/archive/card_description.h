@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "archive/record_layout.h"
@@ -72,5 +73,7 @@ struct CardDescription {
     std::vector<CardButton> buttons; // the card's own buttons
     QMap<QString, QString> hintOverrides;  // common toolbar hints that read differently here
     QMap<QString, QStringList> comboItems; // fields shown as editable drop-down lists
+    // Fields shown as radio buttons (objectName, text), at most one chosen; the chosen text is stored.
+    QMap<QString, std::vector<std::pair<QString, QString>>> choiceFields;
     const exporting::Member* exportMember = nullptr;  // what cmdEsporta writes
 };

@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "text/amounts.h"
 #include "text/text_rules.h"
+#include "widgets/choice_buttons.h"
 #include "widgets/focus_frame.h"
 #include "widgets/icons.h"
 
@@ -290,6 +291,8 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         auto* box = new QCheckBox(QString::fromUtf8(def.label), parent);
         watchForHint(box, hintFor(name, QString()));
         field = box;
+    } else if (description_.choiceFields.contains(name)) {
+        field = new ChoiceButtons(description_.choiceFields.value(name), parent);
     } else if (description_.comboItems.contains(name)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -312,7 +315,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = edit;
     }
     field->setObjectName(name);
-    if (def.kind != FieldKind::Flag) {
+    if (def.kind != FieldKind::Flag && !description_.choiceFields.contains(name)) {
         field->setMinimumHeight(24);
         if (description_.highlight == FocusHighlight::Frame) FocusFrame::attach(field);
     }

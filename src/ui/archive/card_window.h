@@ -36,8 +36,8 @@ public:
     QWidget* control(const QString& name) const;
     QAbstractButton* button(const QString& name) const;
 
-    // The common toolbar.
-    void cmdNuovoClick();
+    // The common toolbar. A register whose new card takes more than the reset extends New.
+    virtual void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The text of a card control, whatever its kind: a text field, an editable combo box or a
-// (hidden) label. Dialogs use these to read and fill the controls of the card that opened them.
+// The text of a card control, whatever its kind: a text field, an editable combo box, a choice of
+// radio buttons or a (hidden) label. Dialogs use these to read and fill the controls of the card that opened them.
 namespace control_text {
 
 QString get(const QWidget* root, const QString& name);

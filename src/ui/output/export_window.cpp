@@ -54,7 +54,14 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QString& ca
 }  // namespace
 
 ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, const QString& archivePath)
-    : QDialog(owner), member_(member)
+    : ExportWindow(member, owner, OwnRows{})
+{
+    const QString path =
+        archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
+    setRows(exporting::readRows(member, path));
+}
+
+ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows) : QDialog(owner), member_(member)
 {
     setObjectName(member.windowClass);
     window_setup::makeFixedDialog(this, member.caption, QSize(980, 600));
@@ -106,11 +113,23 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
     connect(buttons[0], &QToolButton::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(buttons[1], &QToolButton::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(buttons[2], &QToolButton::clicked, this, &ExportWindow::cmdEsciClick);
-
-    const QString path =
-        archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
-    rows_ = exporting::readRows(member, path);
     fillGrid();
+}
+
+void ExportWindow::addAboveGrid(QWidget* panel) { qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, panel); }
+
+void ExportWindow::setRows(QList<QStringList> rows)
+{
+    rows_ = std::move(rows);
+    fillGrid();
+}
+
+void ExportWindow::setStatus(const QString& text) { status_->setText(text); }
+
+void ExportWindow::watchHint(QWidget* control, const QString& hint)
+{
+    control->setProperty(kHintProperty, hint);
+    control->installEventFilter(this);
 }
 
 void ExportWindow::fillGrid()
