@@ -261,8 +261,8 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     v->setContentsMargins(frame, 0, frame, frame);
     v->setSpacing(1 + frame);
     if (cell.field.isEmpty()) {
-        v->addStretch();
-        v->addWidget(createFormButton(cell.button, holder));
+        // In line with the fields beside it; an expanding spacer would stretch the whole section.
+        v->addWidget(createFormButton(cell.button, holder), 0, Qt::AlignBottom);
         return holder;
     }
     const FieldDef& def = layout().field(layout().indexOf(cell.field));

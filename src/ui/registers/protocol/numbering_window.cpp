@@ -23,7 +23,7 @@
 TfrmNumerazione::TfrmNumerazione(QWidget* owner, const QString& tag) : QDialog(owner)
 {
     setObjectName(QStringLiteral("TfrmNumerazione"));
-    window_setup::makeFixedDialog(this, QStringLiteral(" Impostazione inizio numerazione"), QSize(390, 330));
+    window_setup::makeFixedDialog(this, QStringLiteral(" Impostazione inizio numerazione"), QSize(480, 330));
     window_setup::centreOnOwner(this, owner);
 
     auto* layout = new QVBoxLayout(this);

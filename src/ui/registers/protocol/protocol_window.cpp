@@ -76,7 +76,7 @@ CardDescription describe()
          kMandatory + QStringLiteral("la tipologia di posta (in entrata, in uscita o interna).")},
     };
     d.buttons = {
-        {QStringLiteral("cmdRiepilogo"), QStringLiteral("Riepilogo"), QStringLiteral("view-list-details"),
+        {QStringLiteral("cmdRiepilogo"), QStringLiteral("Riepilogo"), QStringLiteral("x-office-calendar"),
          QStringLiteral("Visualizza il riepilogo dei documenti protocollati in un intervallo di tempo."), true},
         // Marked with the letter N.
         {QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"), QString(),
