@@ -68,6 +68,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner, const QString& tag) : QDialog(o
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
     auto* apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     apply->setObjectName(QStringLiteral("btnApplica"));
+    apply->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(cancel);
     buttons->addWidget(apply);
