@@ -157,8 +157,15 @@ void TfrmProtocollo::resetToNewCard()
 
 void TfrmProtocollo::cmdNuovoClick()
 {
+    // Settings that exist but cannot be read would restart the numbering from 1 unnoticed.
     const IniFile settings(settingsPath());
-    lblInizio_->setText(settings.read(protocol::kNumberingSection, protocol::kStartKey));
+    bool readable = true;
+    const QString start = settings.read(protocol::kNumberingSection, protocol::kStartKey, QString(), &readable);
+    if (!readable) {
+        messages::error(this, kArchiveAccessMessage);
+        return;
+    }
+    lblInizio_->setText(start);
     lblSolare_->setText(settings.read(protocol::kNumberingSection, protocol::kYearSuffixKey));
     if (text::trimmed(lblInizio_->text()).isEmpty()) lblInizio_->setText(protocol::kDefaultStart);
 

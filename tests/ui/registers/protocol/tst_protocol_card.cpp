@@ -4,6 +4,7 @@
 // registration date from the calendar, and the card's search, export and print.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,19 @@ private slots:
         QCOMPARE(card->text("txtNumero"), QString());
         QCOMPARE(card->text("txtOggetto"), QString());
         QCOMPARE(card->text("txtDataReg"), QString("15/06/2026"));
+    }
+
+    void unreadableSettingsLeaveTheCardAsItWas()
+    {
+        // A folder in the place of the settings file cannot be read.
+        QVERIFY(QDir(env->folder()).mkdir("Pliconia.ini"));
+        card->setText("txtOggetto", "x");
+        clickOn(card.get(), "cmdNuovo");
+        const QStringList shown = env->messageTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.front().startsWith(kAccess));
+        QCOMPARE(card->text("txtOggetto"), QString("x"));
+        QCOMPARE(card->text("txtNumero"), QString());
     }
 
     void fullCardIsStoredWithTheKindOfMailAsText()
