@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins
   fonts-liberation2 fonts-dejavu adwaita-icon-theme
   libgtest-dev googletest
-  xvfb xauth poppler-utils desktop-file-utils
+  xvfb xauth xdotool poppler-utils desktop-file-utils
   libsqlite3-dev
 )
 

@@ -30,4 +30,8 @@ const search::SearchMember& fleet();
 // tag "protocollo" loads the card.
 const search::SearchMember& protocol();
 
+// TfrmTrovaPratica: the case archive "Pratiche.pro". Its own tag "pratica" loads the card; its
+// line is also the line of the urgent cases list.
+const search::SearchMember& cases();
+
 }  // namespace searchmembers

@@ -1,6 +1,7 @@
 #include "register_windows.h"
 
 #include "app/placeholder_window.h"
+#include "registers/cases/case_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
 #include "registers/protocol/protocol_window.h"
@@ -30,7 +31,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
         real<TfrmAllievi>(),
         real<TfrmIstruttori>(),
         placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
-        placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),
+        real<TfrmPratica>(),
         real<TfrmMenuProtocollo>(),
         real<TfrmProtocollo>(),
         real<TfrmFlotta>(),

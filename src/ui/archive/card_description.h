@@ -76,4 +76,6 @@ struct CardDescription {
     // Fields shown as radio buttons (objectName, text), at most one chosen; the chosen text is stored.
     QMap<QString, std::vector<std::pair<QString, QString>>> choiceFields;
     const exporting::Member* exportMember = nullptr;  // what cmdEsporta writes
+    QString exportButton;            // the export button's name when not "cmdEsporta"; it then reads "Excel"
+    QString readyText;               // the status line's first text when it is not the common one
 };

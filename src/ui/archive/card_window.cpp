@@ -101,7 +101,7 @@ CardWindow::CardWindow(CardDescription description)
     stack->addWidget(buildToolbar());
     stack->addWidget(buildForm(), 1);
 
-    panInfo_ = new QLabel(kReady, central);
+    panInfo_ = new QLabel(description_.readyText.isEmpty() ? kReady : description_.readyText, central);
     panInfo_->setObjectName(QStringLiteral("panInfo"));
     panInfo_->setMinimumHeight(24);
     panInfo_->setStyleSheet(QStringLiteral(
@@ -172,7 +172,11 @@ QWidget* CardWindow::buildToolbar()
         connect(attach, &QToolButton::clicked, this, &CardWindow::attachClick);
     }
     connect(tool(kStampa), &QToolButton::clicked, this, [this] { cmdStampaClick(); });
-    connect(tool(kEsporta), &QToolButton::clicked, this, [this] { cmdEsportaClick(); });
+    QToolButton* exporter = description_.exportButton.isEmpty()
+                                ? tool(kEsporta)
+                                : addTool(bar, description_.exportButton, QStringLiteral("Excel"),
+                                          QString::fromLatin1(kEsporta.icon), QString::fromUtf8(kEsporta.hint));
+    connect(exporter, &QToolButton::clicked, this, [this] { cmdEsportaClick(); });
     for (const CardButton& b : description_.buttons)
         if (b.inToolbar) addTool(bar, b.name, b.caption, b.icon, b.hint);
     bar->addStretch();

@@ -36,7 +36,7 @@ public:
     QWidget* control(const QString& name) const;
     QAbstractButton* button(const QString& name) const;
 
-    // The common toolbar. A register whose new card takes more than the reset extends New.
+    // The common toolbar. A register whose new card differs from the card shown afresh extends New.
     virtual void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
