@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "registers/cases/case_help.h"
+#include "registers/courses/course_help.h"
 #include "registers/equipment/equipment_help.h"
 #include "registers/fleet/fleet_help.h"
 #include "registers/protocol/protocol_help.h"
@@ -294,6 +295,7 @@ QString textFor(const QString& title)
         {QStringLiteral("Applicazione Personale Didattico."), staff::helpText()},
         {QStringLiteral("Applicazione Inventario Attrezzature."), equipment::helpText()},
         {QStringLiteral("Applicazione Parco Veicolare."), fleet::helpText()},
+        {QStringLiteral("Applicazione Registro Corsi."), courses::helpText()},
         {QStringLiteral("Applicazione Archivio Pratiche."), cases::helpText()},
         {QStringLiteral("Applicazione Protocollo Posta."), protocol::helpText()},
         {QStringLiteral("Riepilogo protocollo per intervallo di tempo."), protocolSummaryText()},

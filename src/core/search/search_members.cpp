@@ -9,6 +9,7 @@ std::vector<const search::SearchMember*> all()
         &staff(),
         &equipment(),
         &fleet(),
+        &courses(),
         &cases(),
         &protocol(),
     };

@@ -30,6 +30,10 @@ const search::SearchMember& fleet();
 // tag "protocollo" loads the card.
 const search::SearchMember& protocol();
 
+// TfrmTrovaCorsi: the course register "Corsi.pro". Its own tag "corsi" loads the card; the student
+// card ("allievi") copies a course's code, type, head of teaching and dates with it.
+const search::SearchMember& courses();
+
 // TfrmTrovaPratica: the case archive "Pratiche.pro". Its own tag "pratica" loads the card; its
 // line is also the line of the urgent cases list.
 const search::SearchMember& cases();

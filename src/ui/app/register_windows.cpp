@@ -2,6 +2,7 @@
 
 #include "app/placeholder_window.h"
 #include "registers/cases/case_window.h"
+#include "registers/courses/courses_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
 #include "registers/protocol/protocol_window.h"
@@ -30,7 +31,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
         real<TfrmAttrezzature>(),
         real<TfrmAllievi>(),
         real<TfrmIstruttori>(),
-        placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
+        real<TfrmCorsi>(),
         real<TfrmPratica>(),
         real<TfrmMenuProtocollo>(),
         real<TfrmProtocollo>(),
