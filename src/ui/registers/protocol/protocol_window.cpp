@@ -55,12 +55,14 @@ CardDescription describe()
         {QStringLiteral("COPIA DIGITALE"), 0,
          {{{"txtCopia", 1, "imgCancella01"}, {"", 0, "btnSfoglia"}, {"", 0, "btnApri"}}}},
     };
-    d.enterChain = {kNumero,          kDataReg,          kUfficio,         kOperatore,        QStringLiteral("txtCategoria"),
-                    QStringLiteral("txtCollocazione"), QStringLiteral("txtOggetto"), QStringLiteral("txtDataSpe"),
-                    QStringLiteral("txtDataRic"),      QStringLiteral("txtFormato"), QStringLiteral("txtPagine"),
-                    QStringLiteral("txtRiferimenti"),  QStringLiteral("txtNote"),    QStringLiteral("txtMittente"),
-                    QStringLiteral("txtRecapitoMit"),  QStringLiteral("txtDestinatario"),
-                    QStringLiteral("txtRecapitoDes"),  kCopia};
+    // Enter moves from the number to the date, whose keys open the calendar, and on from the
+    // office to the digital copy, whose keys open the file chooser.
+    d.enterChain = {kNumero, kDataReg, kUfficio, kOperatore};
+    for (const char* field : {"txtCategoria", "txtCollocazione", "txtOggetto", "txtDataSpe", "txtDataRic",
+                              "txtFormato", "txtPagine", "txtRiferimenti", "txtNote", "txtMittente",
+                              "txtRecapitoMit", "txtDestinatario", "txtRecapitoDes"})
+        d.enterChain << QString::fromLatin1(field);
+    d.enterChain << kCopia;
     d.dateFields = {{kDataReg, QStringLiteral("datareg")}};
     d.choiceFields = {{QStringLiteral("panPosta"),
                        {{QStringLiteral("optEntrata"), protocol::kIncoming},
