@@ -98,6 +98,8 @@ TfrmMenuProtocollo::TfrmMenuProtocollo()
     auto* apri = new QPushButton(QStringLiteral("Apri"), box);
     apri->setObjectName(QStringLiteral("btnApriPreventivi"));
     apri->setMinimumWidth(90);
+    // Enter in the year leads here, and Enter again opens the year.
+    apri->setAutoDefault(true);
     row->addWidget(apri);
     outer->addWidget(box, 0, Qt::AlignHCenter);
     outer->addStretch(2);

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(year->text(), QString("18"));
         QTest::keyClick(year, Qt::Key_Return);
         QCOMPARE(focusName(menu), QString("btnApriPreventivi"));
-        clickOn(menu, "btnApriPreventivi");
+        QTest::keyClick(child(menu, "btnApriPreventivi"), Qt::Key_Return);
         QCOMPARE(env->messageTexts(), QStringList{"Attenzione: indicare l'anno solare utilizzando quattro cifre."});
         QCOMPARE(focusName(menu), QString("txtAnnoPreventivi"));
         QVERIFY(menu->isVisible());
