@@ -297,6 +297,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = box;
     } else if (description_.choiceFields.contains(name)) {
         field = new ChoiceButtons(description_.choiceFields.value(name), parent);
+        watchBackground(field);  // its buttons have no hints
     } else if (description_.comboItems.contains(name)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
