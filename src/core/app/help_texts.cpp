@@ -8,6 +8,7 @@
 #include "registers/equipment/equipment_help.h"
 #include "registers/fleet/fleet_help.h"
 #include "registers/protocol/protocol_help.h"
+#include "registers/schedule/schedule_help.h"
 #include "registers/staff/staff_help.h"
 
 // The help topics. Each window class names its topic title; each title has one text. A register
@@ -296,6 +297,7 @@ QString textFor(const QString& title)
         {QStringLiteral("Applicazione Inventario Attrezzature."), equipment::helpText()},
         {QStringLiteral("Applicazione Parco Veicolare."), fleet::helpText()},
         {QStringLiteral("Applicazione Registro Corsi."), courses::helpText()},
+        {QStringLiteral("Applicazione Scadenzario Attività."), schedule::helpText()},
         {QStringLiteral("Applicazione Archivio Pratiche."), cases::helpText()},
         {QStringLiteral("Applicazione Protocollo Posta."), protocol::helpText()},
         {QStringLiteral("Riepilogo protocollo per intervallo di tempo."), protocolSummaryText()},

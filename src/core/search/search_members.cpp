@@ -10,6 +10,7 @@ std::vector<const search::SearchMember*> all()
         &equipment(),
         &fleet(),
         &courses(),
+        &schedule(),
         &cases(),
         &protocol(),
     };

@@ -29,6 +29,10 @@ const search::SearchMember& fleet();
 // TfrmTrovaProtocollo: the year's protocol archive named in the protocol card's lblFile. Its own
 // tag "protocollo" loads the card.
 const search::SearchMember& protocol();
+// TfrmTrovaScadenzario: the year's schedule archive named in the schedule card's lblFile. Its own
+// tag "Scadenzario" (with a capital S) loads the card; its line is also the line of the
+// schedule's lists of payments and appointments.
+const search::SearchMember& schedule();
 
 // TfrmTrovaCorsi: the course register "Corsi.pro". Its own tag "corsi" loads the card; the student
 // card ("allievi") copies a course's code, type, head of teaching and dates with it.

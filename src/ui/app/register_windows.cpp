@@ -7,6 +7,7 @@
 #include "registers/fleet/fleet_window.h"
 #include "registers/protocol/protocol_window.h"
 #include "registers/protocol/year_menu_window.h"
+#include "registers/schedule/schedule_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
@@ -36,7 +37,7 @@ const std::vector<RegisterEntry>& registerWindowTable()
         real<TfrmMenuProtocollo>(),
         real<TfrmProtocollo>(),
         real<TfrmFlotta>(),
-        placeholder("TfrmScadenzario", " Rotamia - Scadenzario attivit\u00e0"),
+        real<TfrmScadenzario>(),
     };
     return table;
 }

@@ -224,7 +224,7 @@ QWidget* CardWindow::buildForm()
 
     // The attachment labels and any other hidden field live in the form, out of sight.
     for (const FieldDef& f : layout().fields()) {
-        if (f.kind != FieldKind::Hidden) continue;
+        if (f.kind != FieldKind::Hidden || fields_.count(QString::fromLatin1(f.name))) continue;
         auto* label = new QLabel(form);
         label->setObjectName(QString::fromLatin1(f.name));
         label->hide();
@@ -279,7 +279,7 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     line->addWidget(field, 1);
     if (!cell.button.isEmpty()) line->addWidget(createFormButton(cell.button, holder));
     v->addLayout(line);
-    if (const int width = widthForCapacity(def.capacity); width > 0 && def.kind == FieldKind::Text && cell.button.isEmpty()) {
+    if (const int width = widthForCapacity(def.capacity); width > 0 && def.kind != FieldKind::Flag && cell.button.isEmpty()) {
         field->setFixedWidth(width);
         line->addStretch();
         holder->setMaximumWidth(std::max(width, caption->sizeHint().width()) + 2 * frame);
@@ -298,6 +298,12 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
     } else if (description_.choiceFields.contains(name)) {
         field = new ChoiceButtons(description_.choiceFields.value(name), parent);
         watchBackground(field);  // its buttons have no hints
+    } else if (def.kind == FieldKind::Hidden) {
+        // A hidden field placed in a section shows the text the program sets, as a label.
+        auto* label = new QLabel(parent);
+        label->setMinimumHeight(24);
+        label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3c6e;"));
+        field = label;
     } else if (description_.comboItems.contains(name)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -320,7 +326,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = edit;
     }
     field->setObjectName(name);
-    if (def.kind != FieldKind::Flag && !description_.choiceFields.contains(name)) {
+    if (def.kind == FieldKind::Text && !description_.choiceFields.contains(name)) {
         field->setMinimumHeight(24);
         if (description_.highlight == FocusHighlight::Frame) FocusFrame::attach(field);
     }
@@ -399,6 +405,9 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && rejectsTypedText(name, static_cast<QKeyEvent*>(event)->text()))
             return true;
+        if (event->type() == QEvent::FocusOut && description_.listOnlyFields.contains(name) &&
+            !description_.comboItems.value(name).contains(text(name)))
+            setText(name, QString());  // what is left of an entry after Backspace or Delete
         if (event->type() == QEvent::FocusOut && description_.amountFields.contains(name)) {
             // Leaving the field, not a menu or another window taking the focus for a while.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -420,6 +429,9 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool CardWindow::rejectsTypedText(const QString& field, const QString& typed) const
 {
+    // A list-only field takes its value from the list: every printable key is swallowed.
+    if (description_.listOnlyFields.contains(field))
+        return std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
     const bool digits = description_.digitFields.contains(field);
     const bool amount = description_.amountFields.contains(field);
     if (!digits && !amount) return false;
@@ -547,7 +559,7 @@ void CardWindow::cmdSalvaClick()
             done = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
         } else {
             setPosition(archive.append(record));
-            done = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+            done = description_.insertedMessage;
         }
     } catch (const ArchiveError&) {
         messages::error(this, kArchiveAccessMessage);
@@ -632,6 +644,7 @@ void CardWindow::cmdDuplicaClick()
         messages::error(this, kArchiveAccessMessage);
         return;
     }
+    clearForDuplicate();
     if (QWidget* first = control(description_.firstField)) first->setFocus();
     messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
                                                "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));

@@ -51,6 +51,8 @@ protected:
     virtual void resetToNewCard();
     // The checks before a save, in order; shows the first failure and returns false.
     virtual bool validateBeforeSave();
+    // Duplicate: what the new card does not keep of the stored one, beyond its position.
+    virtual void clearForDuplicate() {}
     // The full path of the card's archive.
     virtual QString archivePath() const;
 

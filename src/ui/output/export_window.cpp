@@ -58,7 +58,11 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
 {
     const QString path =
         archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
-    setRows(exporting::readRows(member, path));
+    for (exporting::NumberedRow& row : exporting::readNumberedRows(member, path)) {
+        numbers_ << row.number;
+        rows_ << std::move(row.cells);
+    }
+    fillGrid();
 }
 
 ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows) : QDialog(owner), member_(member)
@@ -120,7 +124,10 @@ void ExportWindow::addAboveGrid(QWidget* panel) { qobject_cast<QVBoxLayout*>(lay
 
 void ExportWindow::setRows(QList<QStringList> rows)
 {
+    // Rows found by the window's own search are numbered in the order they were found.
     rows_ = std::move(rows);
+    numbers_.clear();
+    for (int n = 1; n <= rows_.size(); ++n) numbers_ << n;
     fillGrid();
 }
 
@@ -140,7 +147,7 @@ void ExportWindow::fillGrid()
     grid_->setHorizontalHeaderLabels(headings);
     grid_->setRowCount(int(rows_.size()));
     for (int r = 0; r < rows_.size(); ++r) {
-        grid_->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+        grid_->setItem(r, 0, new QTableWidgetItem(QString::number(numbers_[r])));
         for (int c = 0; c < rows_[r].size(); ++c) grid_->setItem(r, c + 1, new QTableWidgetItem(rows_[r][c]));
     }
     grid_->setColumnWidth(0, 44);
