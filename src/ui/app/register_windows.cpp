@@ -1,6 +1,5 @@
 #include "register_windows.h"
 
-#include "app/placeholder_window.h"
 #include "registers/cases/case_window.h"
 #include "registers/courses/courses_window.h"
 #include "registers/equipment/equipment_window.h"
@@ -17,11 +16,6 @@ template <typename Window>
 RegisterEntry real()
 {
     return {[] { return static_cast<QWidget*>(new Window); }};
-}
-
-RegisterEntry placeholder(const char* className, const char* title)
-{
-    return {[=] { return static_cast<QWidget*>(new PlaceholderWindow(QString::fromUtf8(className), QString::fromUtf8(title))); }};
 }
 
 }  // namespace
