@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "text/amounts.h"
 #include "text/text_rules.h"
+#include "widgets/choice_buttons.h"
 #include "widgets/focus_frame.h"
 #include "widgets/icons.h"
 #include "widgets/line_edits.h"
@@ -275,8 +276,8 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     v->setContentsMargins(frame, 0, frame, frame);
     v->setSpacing(1 + frame);
     if (cell.field.isEmpty()) {
-        v->addStretch();
-        v->addWidget(createFormButton(cell.button, holder));
+        // In line with the fields beside it; an expanding spacer would stretch the whole section.
+        v->addWidget(createFormButton(cell.button, holder), 0, Qt::AlignBottom);
         return holder;
     }
     const FieldDef& def = layout().field(layout().indexOf(cell.field));
@@ -305,6 +306,9 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         auto* box = new QCheckBox(QString::fromUtf8(def.label), parent);
         watchForHint(box, hintFor(name, QString()));
         field = box;
+    } else if (description_.choiceFields.contains(name)) {
+        field = new ChoiceButtons(description_.choiceFields.value(name), parent);
+        watchBackground(field);  // its buttons have no hints
     } else if (def.kind == FieldKind::Hidden) {
         // A hidden field placed in a section shows the text the program sets, as a label.
         auto* label = new QLabel(parent);
@@ -333,7 +337,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = edit;
     }
     field->setObjectName(name);
-    if (def.kind == FieldKind::Text) {
+    if (def.kind == FieldKind::Text && !description_.choiceFields.contains(name)) {
         field->setMinimumHeight(24);
         if (description_.highlight == FocusHighlight::Frame) FocusFrame::attach(field);
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "widgets/choice_buttons.h"
 #include "widgets/line_edits.h"
 
 namespace control_text {
@@ -22,6 +23,7 @@ QString textOf(const QWidget* w)
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* c = qobject_cast<const ChoiceButtons*>(w)) return c->choice();
     return QString();
 }
 
@@ -45,6 +47,8 @@ bool setTextOf(QWidget* w, const QString& text)
         l->setText(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setPlainText(text);
+    } else if (auto* c = qobject_cast<ChoiceButtons*>(w)) {
+        c->setChoice(text);
     } else {
         return false;
     }

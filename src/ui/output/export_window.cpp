@@ -54,7 +54,18 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QString& ca
 }  // namespace
 
 ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, const QString& archivePath)
-    : QDialog(owner), member_(member)
+    : ExportWindow(member, owner, OwnRows{})
+{
+    const QString path =
+        archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
+    for (exporting::NumberedRow& row : exporting::readNumberedRows(member, path)) {
+        numbers_ << row.number;
+        rows_ << std::move(row.cells);
+    }
+    fillGrid();
+}
+
+ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows) : QDialog(owner), member_(member)
 {
     setObjectName(member.windowClass);
     window_setup::makeFixedDialog(this, member.caption, QSize(980, 600));
@@ -106,14 +117,26 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
     connect(buttons[0], &QToolButton::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(buttons[1], &QToolButton::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(buttons[2], &QToolButton::clicked, this, &ExportWindow::cmdEsciClick);
-
-    const QString path =
-        archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
-    for (exporting::NumberedRow& row : exporting::readNumberedRows(member, path)) {
-        numbers_ << row.number;
-        rows_ << std::move(row.cells);
-    }
     fillGrid();
+}
+
+void ExportWindow::addAboveGrid(QWidget* panel) { qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, panel); }
+
+void ExportWindow::setRows(QList<QStringList> rows)
+{
+    // Rows found by the window's own search are numbered in the order they were found.
+    rows_ = std::move(rows);
+    numbers_.clear();
+    for (int n = 1; n <= rows_.size(); ++n) numbers_ << n;
+    fillGrid();
+}
+
+void ExportWindow::setStatus(const QString& text) { status_->setText(text); }
+
+void ExportWindow::watchHint(QWidget* control, const QString& hint)
+{
+    control->setProperty(kHintProperty, hint);
+    control->installEventFilter(this);
 }
 
 void ExportWindow::fillGrid()

@@ -25,6 +25,16 @@ public:
     void cmdEsciClick();
 
 protected:
+    // A window whose rows come from a search of its own: it opens with an empty grid, under the
+    // controls it adds above it, and replaces the rows at each search.
+    struct OwnRows {};
+    ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows);
+    void addAboveGrid(QWidget* panel);
+    void setRows(QList<QStringList> rows);
+    void setStatus(const QString& text);
+    // Shows the hint in the status line while the mouse is over the control.
+    void watchHint(QWidget* control, const QString& hint);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
