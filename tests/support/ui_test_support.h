@@ -11,6 +11,9 @@
 
 #include "platform/messages.h"
 
+// The opening of an exported data cell: marked as text for the spreadsheet programs.
+inline const QByteArray kDataCell = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+
 // A program folder of its own for one test, with messages and shell calls recorded and the
 // clock fixed at 15/06/2026 10:30:00. Everything is restored when it goes out of scope.
 class TestEnvironment {

@@ -36,24 +36,35 @@ bool show(QWidget* parent, MessageKind kind, const QString& text)
         if (kind == MessageKind::Confirmation && !g_answers.isEmpty()) return g_answers.takeFirst();
         return true;
     }
-    const QString title = QStringLiteral(" Rotamia");
-    const QString shown = displayed(text);
+    // Plain text always: a message may quote what a clerk typed or a file's name, and "<" must
+    // never turn it into markup.
+    QMessageBox box(parent);
+    box.setWindowTitle(QStringLiteral(" Rotamia"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayed(text));
     switch (kind) {
     case MessageKind::Warning:
-        QMessageBox::warning(parent, title, shown, QMessageBox::Ok | QMessageBox::Cancel);
-        return true;
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case MessageKind::Error:
-        QMessageBox::critical(parent, title, shown, QMessageBox::Ok | QMessageBox::Cancel);
-        return true;
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case MessageKind::Information:
-        QMessageBox::information(parent, title, shown, QMessageBox::Ok | QMessageBox::Cancel);
-        return true;
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case MessageKind::Confirmation:
-        return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() != QMessageBox::No;
     case MessageKind::Plain:
-        QMessageBox::information(parent, title, shown, QMessageBox::Ok);
-        return true;
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     }
+    box.exec();
     return true;
 }
 

@@ -86,6 +86,20 @@ private slots:
         QCOMPARE(shownBox(MessageKind::Plain, "Fatto.", QMessageBox::Ok, &shown, &result), QStringList{"OK"});
     }
 
+    // A message quoting typed text shows it as typed, never as markup.
+    void typedMarkupShowsAsPlainText()
+    {
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        });
+        messages::show(nullptr, MessageKind::Warning, "Il file <b>Rossi</b> non esiste.");
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     void everyFileFilterListsFilesWithoutADot()
     {
         QCOMPARE(file_dialogs::platformFilter("Tutti i file (*.*)"), QString("Tutti i file (*)"));

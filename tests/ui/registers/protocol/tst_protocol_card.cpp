@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(rows[0].mid(0, 2), (QStringList{"7", "In uscita"}));
         const QByteArray file = env->readFile("Protocollo.xls");
         QVERIFY(file.contains("<x:Name>Protocollo Posta</x:Name>"));
-        QVERIFY(file.contains("<td style=\"text-align: left;\">In uscita</td>"));
+        QVERIFY(file.contains(kDataCell + "In uscita</td>"));
     }
 
     void printedCardJoinsFormatAndPages_data()

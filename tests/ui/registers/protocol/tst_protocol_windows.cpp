@@ -256,7 +256,7 @@ private slots:
         const QByteArray file = env->readFile("Protocollo.xls");
         QVERIFY(file.contains("<x:Name>Protocollo Documenti</x:Name>"));
         QCOMPARE(file.count("<tr>"), 3);
-        QVERIFY(file.contains("<td style=\"text-align: left;\">31/03/2018</td>"));
+        QVERIFY(file.contains(kDataCell + "31/03/2018</td>"));
         QCOMPARE(env->shellTargets(), QStringList{env->path("Protocollo.xls")});
 
         // Before any search the export writes the heading row only.

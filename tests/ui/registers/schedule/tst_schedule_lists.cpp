@@ -29,9 +29,6 @@ QStringList reasonsOf(const QStringList& lines)
     return out;
 }
 
-// The opening of an exported data cell, marked as text for the spreadsheet programs.
-const QByteArray kDataCell = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
-
 }  // namespace
 
 class TestScheduleLists : public QObject {
