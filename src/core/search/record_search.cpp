@@ -1,9 +1,5 @@
 #include "record_search.h"
 
-#include <QFile>
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -14,6 +10,8 @@
 
 namespace search {
 namespace {
+
+constexpr int kBlockBytes = 256 * 1024;
 
 struct FieldBytes {
     const unsigned char* data;
@@ -42,8 +40,6 @@ const std::array<char16_t, 256>& decodeTable()
     }();
     return table;
 }
-
-inline void prefetchBytes(const char* p) { __builtin_prefetch(p); }
 
 inline unsigned char lowerByte(unsigned char b) { return (b >= 'A' && b <= 'Z') ? b + 32 : b; }
 
@@ -90,11 +86,6 @@ FilterSet::FilterSet(const SearchMember& member, const QStringList& typed)
     }
 }
 
-void FilterSet::prefetch(const char* record) const
-{
-    for (const Filter& f : filled_) prefetchBytes(record + f.offset);
-}
-
 bool FilterSet::matches(const char* record) const
 {
     for (const Filter& f : filled_) {
@@ -120,12 +111,6 @@ qsizetype LineBuilder::usualLength() const
     qsizetype length = 0;
     for (const Part& part : parts_) length += part.fields.empty() ? part.text.size() : (part.width > 0 ? part.width : 16);
     return length;
-}
-
-void LineBuilder::prefetch(const char* record) const
-{
-    for (const Part& part : parts_)
-        for (const Field& field : part.fields) prefetchBytes(record + field.offset);
 }
 
 void LineBuilder::write(const char* record, QString& out) const
@@ -176,41 +161,23 @@ ListLines run(const QString& archivePath, const SearchMember& member, const QStr
     const int count = archive.count();
     ListLines lines;
     if (count == 0) return lines;
+    if (filters.filledCount() == 0) lines.reserve(count, qsizetype(count) * builder.usualLength());
 
-    // The file is read in place through a read-only mapping: only the bytes of the searched
-    // fields are touched, and nothing is copied. Where the file cannot be mapped it is read
-    // sequentially instead.
-    QFile file(archivePath);
-    uchar* mapped = nullptr;
-    if (file.open(QIODevice::ReadOnly)) mapped = file.map(0, qint64(count) * recordSize);
-    if (mapped) {
-        // The searched fields lie far apart, one record every few kilobytes: fetching them a few
-        // records ahead hides most of the wait for memory.
-        constexpr int kAhead = 8;
-        const bool everyRecord = filters.filledCount() == 0;
-        if (everyRecord) lines.reserve(count, qsizetype(count) * builder.usualLength());
-        const char* base = reinterpret_cast<const char*>(mapped);
-#ifdef MADV_POPULATE_READ
-        // Setting the whole mapping up at once is cheaper than page by page, and lets the fetches
-        // ahead below reach pages not yet touched. Where the system cannot, pages come on demand.
-        ::madvise(mapped, size_t(count) * recordSize, MADV_POPULATE_READ);
-#endif
-        for (int p = 1; p <= count; ++p) {
-            const char* record = base + qint64(p - 1) * recordSize;
-            if (p + kAhead <= count) {
-                const char* ahead = record + qint64(kAhead) * recordSize;
-                if (everyRecord) builder.prefetch(ahead);
-                else filters.prefetch(ahead);
-            }
-            if (filters.matches(record)) builder.appendLine(record, p, lines);
+    // The file is read in blocks small enough to stay in the processor's cache while the filters
+    // look at them. Reading (rather than mapping the file) keeps a file that shrinks or fails
+    // under the search from crashing the program: the search then lists what it could read.
+    const int perBlock = std::max(1, kBlockBytes / recordSize);
+    std::vector<char> block(size_t(perBlock) * recordSize);
+    for (int first = 1; first <= count;) {
+        const int wanted = std::min(perBlock, count - first + 1);
+        const int got = archive.readRecords(first, wanted, block.data());
+        for (int i = 0; i < got; ++i) {
+            const char* record = block.data() + size_t(i) * recordSize;
+            if (filters.matches(record)) builder.appendLine(record, first + i, lines);
         }
-        file.unmap(mapped);
-        return lines;
+        if (got < wanted) break;
+        first += got;
     }
-    archive.scan([&](int position, const char* record) {
-        if (filters.matches(record)) builder.appendLine(record, position, lines);
-        return true;
-    });
     return lines;
 }
 

@@ -28,8 +28,6 @@ public:
     // record matches. A filter is taken as typed, not trimmed; only the letters A to Z are
     // lower-cased, in the filter and in the field.
     bool matches(const char* record) const;
-    // Asks the processor to start fetching the bytes that matches() will read.
-    void prefetch(const char* record) const;
 
 private:
     struct Filter {
@@ -50,8 +48,6 @@ public:
     void appendLine(const char* record, int position, ListLines& out) const;
     QString line(const char* record) const;
     QString line(const Record& record) const { return line(record.data()); }
-    // Asks the processor to start fetching the bytes that a line will read.
-    void prefetch(const char* record) const;
     // About how long a line is, to reserve room for many.
     qsizetype usualLength() const;
 

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstring>
 
 #include "archive/archive.h"
+#include "platform/file_faults.h"
 #include "registers/students/student_layout.h"
 #include "search/record_search.h"
 #include "search/search_members.h"
@@ -238,4 +241,23 @@ TEST_F(SearchRun, MissingArchiveIsCreatedEmptyAndUnreachableOneFails)
     EXPECT_TRUE(QFile::exists(path()));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Cartella.pro")));
     EXPECT_THROW(run(dir.filePath(QStringLiteral("Cartella.pro")), testMember(), {}), ArchiveError);
+}
+
+TEST_F(SearchRun, ArchiveCutShortOrFailingUnderTheSearchNeverCrashes)
+{
+    std::vector<std::vector<QByteArray>> records(10000, {"Rossi", "Roma"});
+    write(records);
+    // Another workstation copies a shorter archive over this one between the search's two reads:
+    // the search lists the cards it could read.
+    file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+        QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(5000 * testLayout().size()), path()});
+    });
+    const ListLines lines = run(path(), testMember(), {"ross"});
+    EXPECT_EQ(lines.count(), 5000);
+    EXPECT_EQ(lines.position(lines.count() - 1), 5000);
+    // A read error of a network share gives the access failure.
+    file_faults::reset();
+    file_faults::failAt(file_faults::Operation::Read, 2, EIO);
+    EXPECT_THROW(run(path(), testMember(), {"ross"}), ArchiveError);
+    file_faults::reset();
 }
