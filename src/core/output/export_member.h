@@ -39,6 +39,17 @@ struct Member {
     QString fileName;     // the spreadsheet file in the program's folder
     QString sheetName;
     std::vector<Column> columns;
+    // A member that shows only some records, in an order of its own: the records it keeps, and the
+    // text its rows are sorted by, ascending, equal keys keeping their reading order. Unset: every
+    // record, in the archive's order.
+    std::function<bool(const Record&)> keep;
+    std::function<QString(const Record&)> sortKey;
+};
+
+// A row of the grid: its number in the order the records were read ("N."), and its cells.
+struct NumberedRow {
+    int number = 0;
+    QStringList cells;
 };
 
 // The text of one cell of a record.
@@ -47,8 +58,11 @@ QString cellText(const Column& column, const Record& record);
 // The cells of one record, one per column.
 QStringList rowOf(const Member& member, const Record& record);
 
-// The rows of every record of the archive at `archivePath`, first to last. The archive is created
-// empty when missing. A failure while reading ends the rows silently with those read so far.
+// The rows of the records of the archive at `archivePath` that the member keeps, numbered in
+// reading order, in the member's order. The archive is created empty when missing. A failure
+// while reading ends the rows silently with those read so far.
+QList<NumberedRow> readNumberedRows(const Member& member, const QString& archivePath);
+// The same rows' cells.
 QList<QStringList> readRows(const Member& member, const QString& archivePath);
 
 // The file's headings: the columns' titles and widths.

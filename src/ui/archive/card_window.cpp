@@ -104,7 +104,7 @@ CardWindow::CardWindow(CardDescription description)
     stack->addWidget(buildToolbar());
     stack->addWidget(buildForm(), 1);
 
-    panInfo_ = new QLabel(kReady, central);
+    panInfo_ = new QLabel(description_.readyText.isEmpty() ? kReady : description_.readyText, central);
     panInfo_->setObjectName(QStringLiteral("panInfo"));
     panInfo_->setMinimumHeight(24);
     panInfo_->setStyleSheet(QStringLiteral(
@@ -175,7 +175,11 @@ QWidget* CardWindow::buildToolbar()
         connect(attach, &QToolButton::clicked, this, &CardWindow::attachClick);
     }
     connect(tool(kStampa), &QToolButton::clicked, this, [this] { cmdStampaClick(); });
-    connect(tool(kEsporta), &QToolButton::clicked, this, [this] { cmdEsportaClick(); });
+    QToolButton* exporter = description_.exportButton.isEmpty()
+                                ? tool(kEsporta)
+                                : addTool(bar, description_.exportButton, QStringLiteral("Excel"),
+                                          QString::fromLatin1(kEsporta.icon), QString::fromUtf8(kEsporta.hint));
+    connect(exporter, &QToolButton::clicked, this, [this] { cmdEsportaClick(); });
     for (const CardButton& b : description_.buttons)
         if (b.inToolbar) addTool(bar, b.name, b.caption, b.icon, b.hint);
     bar->addStretch();
@@ -223,7 +227,7 @@ QWidget* CardWindow::buildForm()
 
     // The attachment labels and any other hidden field live in the form, out of sight.
     for (const FieldDef& f : layout().fields()) {
-        if (f.kind != FieldKind::Hidden) continue;
+        if (f.kind != FieldKind::Hidden || fields_.count(QString::fromLatin1(f.name))) continue;
         auto* label = new QLabel(form);
         label->setObjectName(QString::fromLatin1(f.name));
         label->hide();
@@ -278,7 +282,7 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     line->addWidget(field, 1);
     if (!cell.button.isEmpty()) line->addWidget(createFormButton(cell.button, holder));
     v->addLayout(line);
-    if (const int width = widthForCapacity(def.capacity); width > 0 && def.kind == FieldKind::Text && cell.button.isEmpty()) {
+    if (const int width = widthForCapacity(def.capacity); width > 0 && def.kind != FieldKind::Flag && cell.button.isEmpty()) {
         field->setFixedWidth(width);
         line->addStretch();
         holder->setMaximumWidth(std::max(width, caption->sizeHint().width()) + 2 * frame);
@@ -294,6 +298,12 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         auto* box = new QCheckBox(QString::fromUtf8(def.label), parent);
         watchForHint(box, hintFor(name, QString()));
         field = box;
+    } else if (def.kind == FieldKind::Hidden) {
+        // A hidden field placed in a section shows the text the program sets, as a label.
+        auto* label = new QLabel(parent);
+        label->setMinimumHeight(24);
+        label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3c6e;"));
+        field = label;
     } else if (description_.comboItems.contains(name)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -318,7 +328,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = edit;
     }
     field->setObjectName(name);
-    if (def.kind != FieldKind::Flag) {
+    if (def.kind == FieldKind::Text) {
         field->setMinimumHeight(24);
         if (description_.highlight == FocusHighlight::Frame) FocusFrame::attach(field);
     }
@@ -397,6 +407,9 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && rejectsTypedText(name, static_cast<QKeyEvent*>(event)->text()))
             return true;
+        if (event->type() == QEvent::FocusOut && description_.listOnlyFields.contains(name) &&
+            !description_.comboItems.value(name).contains(text(name)))
+            setText(name, QString());  // what is left of an entry after Backspace or Delete
         if (event->type() == QEvent::FocusOut && description_.amountFields.contains(name)) {
             // Leaving the field, not a menu or another window taking the focus for a while.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -418,6 +431,9 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool CardWindow::rejectsTypedText(const QString& field, const QString& typed) const
 {
+    // A list-only field takes its value from the list: every printable key is swallowed.
+    if (description_.listOnlyFields.contains(field))
+        return std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
     const bool digits = description_.digitFields.contains(field);
     const bool amount = description_.amountFields.contains(field);
     if (!digits && !amount) return false;
@@ -562,7 +578,7 @@ void CardWindow::cmdSalvaClick()
             const int appended = archive.append(record);
             setPosition(appended);
             remember(appended, record);
-            done = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+            done = description_.insertedMessage;
         }
     } catch (const ArchiveError&) {
         messages::error(this, kArchiveAccessMessage);
@@ -647,6 +663,7 @@ void CardWindow::cmdDuplicaClick()
         messages::error(this, kArchiveAccessMessage);
         return;
     }
+    clearForDuplicate();
     if (QWidget* first = control(description_.firstField)) first->setFocus();
     messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
                                                "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));

@@ -37,8 +37,8 @@ public:
     QWidget* control(const QString& name) const;
     QAbstractButton* button(const QString& name) const;
 
-    // The common toolbar.
-    void cmdNuovoClick();
+    // The common toolbar. A register whose new card differs from the card shown afresh extends New.
+    virtual void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
@@ -52,6 +52,8 @@ protected:
     virtual void resetToNewCard();
     // The checks before a save, in order; shows the first failure and returns false.
     virtual bool validateBeforeSave();
+    // Duplicate: what the new card does not keep of the stored one, beyond its position.
+    virtual void clearForDuplicate() {}
     // The full path of the card's archive.
     virtual QString archivePath() const;
 

@@ -109,7 +109,10 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
 
     const QString path =
         archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
-    rows_ = exporting::readRows(member, path);
+    for (exporting::NumberedRow& row : exporting::readNumberedRows(member, path)) {
+        numbers_ << row.number;
+        rows_ << std::move(row.cells);
+    }
     fillGrid();
 }
 
@@ -121,7 +124,7 @@ void ExportWindow::fillGrid()
     grid_->setHorizontalHeaderLabels(headings);
     grid_->setRowCount(int(rows_.size()));
     for (int r = 0; r < rows_.size(); ++r) {
-        grid_->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+        grid_->setItem(r, 0, new QTableWidgetItem(QString::number(numbers_[r])));
         for (int c = 0; c < rows_[r].size(); ++c) grid_->setItem(r, c + 1, new QTableWidgetItem(rows_[r][c]));
     }
     grid_->setColumnWidth(0, 44);

@@ -33,6 +33,7 @@ private:
 
     const exporting::Member& member_;
     QList<QStringList> rows_;
+    QList<int> numbers_;  // each row's "N.", its place in the order the records were read
     QTableWidget* grid_ = nullptr;
     QLabel* status_ = nullptr;
 };
