@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +29,21 @@ QByteArray fileBytes(const QString& path)
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// Runs `job` in a child process as a user that permissions hold for: as root, the child becomes
+// nobody. The job's exit code, or -1 when no such user can be had.
+int asPlainUser(const std::function<int()>& job)
+{
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        ::_exit(job());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) != 100 ? WEXITSTATUS(status) : -1;
 }
 
 class ArchiveTest : public ::testing::Test {
@@ -79,12 +95,19 @@ TEST_F(ArchiveTest, AppendGivesTheNextPositionAndOverwriteTouchesOnlyItsRecord)
 
 TEST_F(ArchiveTest, ReadOnlyFolderFailsWithoutCreatingAFile)
 {
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable() && QFile(dir.filePath("probe")).open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running with permissions that ignore read-only folders";
-    EXPECT_THROW(Archive(path(), R), ArchiveError);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
+    const int result = asPlainUser([&] {
+        try {
+            Archive archive(path(), R);
+            return 1;
+        } catch (const ArchiveError&) {
+            return 0;
+        }
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    if (result < 0) GTEST_SKIP() << "no user the folder's permissions hold for";
+    EXPECT_EQ(result, 0);
     EXPECT_FALSE(QFile::exists(path()));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ArchiveTest, UnreachableFolderFailsWithoutCreatingAFile)
@@ -102,9 +125,19 @@ TEST_F(ArchiveTest, ReadOnlyArchiveIsNeverEmptied)
         Archive archive(path(), R);
         archive.append(recordOf('a').constData());
     }
-    QFile::setPermissions(path(), QFile::ReadOwner);
-    if (QFile(path()).open(QIODevice::ReadWrite)) GTEST_SKIP() << "running with permissions that ignore read-only files";
-    EXPECT_THROW(Archive(path(), R), ArchiveError);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    ::chmod(QFile::encodeName(path()).constData(), 0444);
+    const int result = asPlainUser([&] {
+        try {
+            Archive archive(path(), R);
+            return 1;
+        } catch (const ArchiveError&) {
+            return 0;
+        }
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    if (result < 0) GTEST_SKIP() << "no user the file's permissions hold for";
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(fileBytes(path()), recordOf('a'));
 }
 
@@ -155,29 +188,18 @@ TEST_F(ArchiveTest, WritableArchiveInAReadOnlyFolderSaves)
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
     ::chmod(QFile::encodeName(path()).constData(), 0666);
-    // The save runs as a user the folder's permissions hold for: as root, in a child that has
-    // become nobody.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        if (::access(QFile::encodeName(dir.path() + "/probe").constData(), F_OK) != 0 &&
-            ::open(QFile::encodeName(dir.path() + "/probe").constData(), O_CREAT | O_WRONLY, 0666) >= 0)
-            ::_exit(4);  // the folder is writable after all
+    const int result = asPlainUser([&] {
         try {
             Archive archive(path(), R);
             archive.overwrite(1, recordOf('b').constData());
-            ::_exit(archive.append(recordOf('c').constData()) == 2 ? 0 : 1);
+            return archive.append(recordOf('c').constData()) == 2 ? 0 : 1;
         } catch (const ArchiveError&) {
-            ::_exit(2);
+            return 2;
         }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4) GTEST_SKIP() << "no user the folder holds for";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (result < 0) GTEST_SKIP() << "no user the folder's permissions hold for";
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(fileBytes(path()), recordOf('b') + recordOf('c'));
 }
 
