@@ -28,6 +28,8 @@ public:
     // record matches. A filter is taken as typed, not trimmed; only the letters A to Z are
     // lower-cased, in the filter and in the field.
     bool matches(const char* record) const;
+    // Asks the processor to start fetching the bytes that matches() will read.
+    void prefetch(const char* record) const;
 
 private:
     struct Filter {
@@ -47,6 +49,8 @@ public:
 
     void appendLine(const char* record, int position, ListLines& out) const;
     QString line(const char* record) const;
+    // Copies the bytes of the fields a line shows, at their places in the record; nothing else.
+    void copyShownFields(const char* from, char* to) const;
     QString line(const Record& record) const { return line(record.data()); }
     // About how long a line is, to reserve room for many.
     qsizetype usualLength() const;

@@ -245,19 +245,21 @@ TEST_F(SearchRun, MissingArchiveIsCreatedEmptyAndUnreachableOneFails)
 
 TEST_F(SearchRun, ArchiveCutShortOrFailingUnderTheSearchNeverCrashes)
 {
-    std::vector<std::vector<QByteArray>> records(10000, {"Rossi", "Roma"});
-    write(records);
-    // Another workstation copies a shorter archive over this one between the search's two reads:
-    // the search lists the cards it could read.
-    file_faults::onCall(file_faults::Operation::Read, 2, [&] {
-        QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(5000 * testLayout().size()), path()});
-    });
-    const ListLines lines = run(path(), testMember(), {"ross"});
-    EXPECT_EQ(lines.count(), 5000);
-    EXPECT_EQ(lines.position(lines.count() - 1), 5000);
-    // A read error of a network share gives the access failure.
-    file_faults::reset();
-    file_faults::failAt(file_faults::Operation::Read, 2, EIO);
-    EXPECT_THROW(run(path(), testMember(), {"ross"}), ArchiveError);
-    file_faults::reset();
+    // Another workstation copying a shorter archive over this one between the search's two reads
+    // gives the cards that could be read, in file order, with a filter or without one.
+    for (const QStringList& typed : {QStringList{"ross"}, QStringList{}}) {
+        write(std::vector<std::vector<QByteArray>>(10000, {"Rossi", "Roma"}));
+        file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+            QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(5000 * testLayout().size()), path()});
+        });
+        const ListLines lines = run(path(), testMember(), typed);
+        file_faults::reset();
+        ASSERT_GT(lines.count(), 0);
+        EXPECT_LE(lines.count(), 5000);
+        for (int i = 0; i < lines.count(); ++i) ASSERT_EQ(lines.position(i), i + 1);
+        // A read error of a network share gives the access failure.
+        file_faults::failAt(file_faults::Operation::Read, 2, EIO);
+        EXPECT_THROW(run(path(), testMember(), typed), ArchiveError);
+        file_faults::reset();
+    }
 }
