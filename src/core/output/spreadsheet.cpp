@@ -1,7 +1,6 @@
 #include "spreadsheet.h"
 
-#include <QSaveFile>
-
+#include "platform/replacing_file.h"
 #include "text/cp1252.h"
 #include "text/text_rules.h"
 
@@ -89,14 +88,7 @@ QByteArray document(const QString& sheetName, const QList<Heading>& headings, co
 bool write(const QString& path, const QString& sheetName, const QList<Heading>& headings,
            const QList<QStringList>& rows)
 {
-    const QByteArray bytes = document(sheetName, headings, rows);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplacingFile::replace(path, document(sheetName, headings, rows));
 }
 
 }  // namespace spreadsheet

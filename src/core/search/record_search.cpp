@@ -1,19 +1,24 @@
 #include "record_search.h"
 
-#include <QFile>
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
+#include <sys/mman.h>
 
 #include "archive/archive.h"
+#include "platform/file_faults.h"
+#include "platform/file_lock.h"
+#include "platform/memory_guard.h"
 #include "text/cp1252.h"
 #include "text/text_rules.h"
 
 namespace search {
 namespace {
+
+constexpr int kBlockBytes = 256 * 1024;
+// How long the search waits for a workstation that is saving into the block it wants to read.
+constexpr int kLockWaitMs = 3000;
 
 struct FieldBytes {
     const unsigned char* data;
@@ -42,8 +47,6 @@ const std::array<char16_t, 256>& decodeTable()
     }();
     return table;
 }
-
-inline void prefetchBytes(const char* p) { __builtin_prefetch(p); }
 
 inline unsigned char lowerByte(unsigned char b) { return (b >= 'A' && b <= 'Z') ? b + 32 : b; }
 
@@ -92,7 +95,7 @@ FilterSet::FilterSet(const SearchMember& member, const QStringList& typed)
 
 void FilterSet::prefetch(const char* record) const
 {
-    for (const Filter& f : filled_) prefetchBytes(record + f.offset);
+    for (const Filter& f : filled_) __builtin_prefetch(record + f.offset);
 }
 
 bool FilterSet::matches(const char* record) const
@@ -120,12 +123,6 @@ qsizetype LineBuilder::usualLength() const
     qsizetype length = 0;
     for (const Part& part : parts_) length += part.fields.empty() ? part.text.size() : (part.width > 0 ? part.width : 16);
     return length;
-}
-
-void LineBuilder::prefetch(const char* record) const
-{
-    for (const Part& part : parts_)
-        for (const Field& field : part.fields) prefetchBytes(record + field.offset);
 }
 
 void LineBuilder::write(const char* record, QString& out) const
@@ -157,11 +154,76 @@ void LineBuilder::appendLine(const char* record, int position, ListLines& out) c
     out.endLine(position);
 }
 
+void LineBuilder::copyShownFields(const char* from, char* to) const
+{
+    for (const Part& part : parts_)
+        for (const Field& field : part.fields)
+            std::memcpy(to + field.offset, from + field.offset, size_t(field.capacity) + 1);
+}
+
 QString LineBuilder::line(const char* record) const
 {
     QString out;
     write(record, out);
     return out;
+}
+
+// Searches the file in place through a read-only mapping: the filters touch only the bytes of
+// the fields they search, and only the fields a line shows are copied out of matching records. The filters run guarded, so
+// a file that shrinks or fails under the search stops it at that block (the cards found before
+// it are listed) instead of crashing the program. False when the file cannot be mapped.
+static bool searchInPlace(Archive& archive, int count, const FilterSet& filters, const LineBuilder& builder, ListLines& lines)
+{
+    const int recordSize = archive.recordSize();
+    const size_t length = size_t(count) * size_t(recordSize);
+    void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, archive.descriptor(), 0);
+    if (mapped == MAP_FAILED) return false;
+    const char* base = static_cast<const char*>(mapped);
+#ifdef MADV_POPULATE_READ
+    // Setting the whole mapping up at once is cheaper than page by page, and lets the fetches
+    // ahead below reach pages not yet touched. Pages past a shortened end are simply not set up.
+    ::madvise(mapped, length, MADV_POPULATE_READ);
+#endif
+    const int perBlock = std::max(1, kBlockBytes / recordSize);
+    std::vector<char> found(size_t(perBlock) * recordSize);
+    std::vector<int> positions(static_cast<size_t>(perBlock));
+    bool complete = true;
+    try {
+        for (int first = 1; first <= count && complete; first += perBlock) {
+            const int records = std::min(perBlock, count - first + 1);
+            // A block counts as one read of the file, and holds a shared lock as every read does.
+            if (file_faults::injected(file_faults::Operation::Read)) throw ArchiveError("cannot read");
+            const qint64 start = qint64(first - 1) * recordSize;
+            const file_lock::Result locked = file_lock::lock(archive.descriptor(), file_lock::Kind::Shared, start,
+                                                             qint64(records) * recordSize, kLockWaitMs);
+            if (locked == file_lock::Result::Busy || locked == file_lock::Result::Failed)
+                throw ArchiveError("archive locked");
+            int matched = 0;
+            auto match = [&] {
+                // The searched fields lie far apart, one record every few kilobytes: fetching
+                // them a few records ahead hides most of the wait for memory.
+                constexpr int kAhead = 8;
+                for (int i = 0; i < records; ++i) {
+                    const char* record = base + (size_t(first - 1) + size_t(i)) * size_t(recordSize);
+                    if (i + kAhead < records) filters.prefetch(record + size_t(kAhead) * recordSize);
+                    if (!filters.matches(record)) continue;
+                    builder.copyShownFields(record, found.data() + size_t(matched) * recordSize);
+                    positions[size_t(matched++)] = first + i;
+                }
+            };
+            complete = memory_guard::run(match);
+            if (locked == file_lock::Result::Taken)
+                file_lock::unlock(archive.descriptor(), start, qint64(records) * recordSize);
+            if (!complete) break;  // the file ended or failed inside this block
+            for (int j = 0; j < matched; ++j)
+                builder.appendLine(found.data() + size_t(j) * recordSize, positions[size_t(j)], lines);
+        }
+    } catch (...) {
+        ::munmap(mapped, length);
+        throw;
+    }
+    ::munmap(mapped, length);
+    return true;
 }
 
 ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed)
@@ -177,40 +239,23 @@ ListLines run(const QString& archivePath, const SearchMember& member, const QStr
     ListLines lines;
     if (count == 0) return lines;
 
-    // The file is read in place through a read-only mapping: only the bytes of the searched
-    // fields are touched, and nothing is copied. Where the file cannot be mapped it is read
-    // sequentially instead.
-    QFile file(archivePath);
-    uchar* mapped = nullptr;
-    if (file.open(QIODevice::ReadOnly)) mapped = file.map(0, qint64(count) * recordSize);
-    if (mapped) {
-        // The searched fields lie far apart, one record every few kilobytes: fetching them a few
-        // records ahead hides most of the wait for memory.
-        constexpr int kAhead = 8;
-        const bool everyRecord = filters.filledCount() == 0;
-        if (everyRecord) lines.reserve(count, qsizetype(count) * builder.usualLength());
-        const char* base = reinterpret_cast<const char*>(mapped);
-#ifdef MADV_POPULATE_READ
-        // Setting the whole mapping up at once is cheaper than page by page, and lets the fetches
-        // ahead below reach pages not yet touched. Where the system cannot, pages come on demand.
-        ::madvise(mapped, size_t(count) * recordSize, MADV_POPULATE_READ);
-#endif
-        for (int p = 1; p <= count; ++p) {
-            const char* record = base + qint64(p - 1) * recordSize;
-            if (p + kAhead <= count) {
-                const char* ahead = record + qint64(kAhead) * recordSize;
-                if (everyRecord) builder.prefetch(ahead);
-                else filters.prefetch(ahead);
-            }
-            if (filters.matches(record)) builder.appendLine(record, p, lines);
+    if (filters.filledCount() == 0) lines.reserve(count, qsizetype(count) * builder.usualLength());
+    if (searchInPlace(archive, count, filters, builder, lines)) return lines;
+
+    // Where the file cannot be mapped it is read in blocks small enough to stay in the processor's
+    // cache while the filters look at them. A file that shrinks gives the cards that could be read.
+    const int perBlock = std::max(1, kBlockBytes / recordSize);
+    std::vector<char> block(size_t(perBlock) * recordSize);
+    for (int first = 1; first <= count;) {
+        const int wanted = std::min(perBlock, count - first + 1);
+        const int got = archive.readRecords(first, wanted, block.data());
+        for (int i = 0; i < got; ++i) {
+            const char* record = block.data() + size_t(i) * recordSize;
+            if (filters.matches(record)) builder.appendLine(record, first + i, lines);
         }
-        file.unmap(mapped);
-        return lines;
+        if (got < wanted) break;
+        first += got;
     }
-    archive.scan([&](int position, const char* record) {
-        if (filters.matches(record)) builder.appendLine(record, position, lines);
-        return true;
-    });
     return lines;
 }
 

@@ -49,9 +49,9 @@ public:
 
     void appendLine(const char* record, int position, ListLines& out) const;
     QString line(const char* record) const;
+    // Copies the bytes of the fields a line shows, at their places in the record; nothing else.
+    void copyShownFields(const char* from, char* to) const;
     QString line(const Record& record) const { return line(record.data()); }
-    // Asks the processor to start fetching the bytes that a line will read.
-    void prefetch(const char* record) const;
     // About how long a line is, to reserve room for many.
     qsizetype usualLength() const;
 

@@ -32,6 +32,9 @@
 namespace {
 
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kChangedElsewhere = QStringLiteral(
+    "Attenzione: un'altra postazione ha modificato questa scheda dopo che \u00e8 stata aperta.\r\n\r\n"
+    "Sostituire le modifiche dell'altra postazione con quelle della scheda corrente?");
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
 // The common toolbar: name, caption, icon, badge colour and letter, status hint.
@@ -323,12 +326,14 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(description_.comboItems.value(name));
         combo->lineEdit()->setMaxLength(def.capacity);
+        line_edits::dropControlCharacters(combo->lineEdit());
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
         field = combo;
     } else {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(def.capacity);
+        line_edits::dropControlCharacters(edit);
         edit->installEventFilter(this);
         if (description_.dateFields.contains(name)) {
             edit->setReadOnly(true);
@@ -524,6 +529,13 @@ void CardWindow::loadRecord(const Record& record, int position)
         }
     }
     setPosition(position);
+    remember(position, record);
+}
+
+void CardWindow::remember(int position, const Record& record)
+{
+    loadedPosition_ = position;
+    loadedBytes_ = record.bytes();
 }
 
 void CardWindow::loadPosition(Archive& archive, int position)
@@ -581,10 +593,20 @@ void CardWindow::cmdSalvaClick()
         Archive archive(archivePath(), layout().size());
         const Record record = recordFromScreen();
         if (const int p = position(); p > 0) {
-            archive.overwrite(p, record);
+            // Another workstation may have saved this card since it was loaded here: its changes
+            // are replaced only when the user says so.
+            if (p != loadedPosition_) {
+                archive.overwrite(p, record);
+            } else if (!archive.overwriteIfUnchanged(p, loadedBytes_.data(), record.data())) {
+                if (!messages::confirm(this, kChangedElsewhere)) return;
+                archive.overwrite(p, record);
+            }
+            remember(p, record);
             done = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
         } else {
-            setPosition(archive.append(record));
+            const int appended = archive.append(record);
+            setPosition(appended);
+            remember(appended, record);
             done = description_.insertedMessage;
         }
     } catch (const ArchiveError&) {

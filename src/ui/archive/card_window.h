@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <map>
+#include <vector>
 
 #include "app/register_window.h"
 #include "archive/card_description.h"
@@ -85,6 +86,8 @@ private:
     QToolButton* addTool(QHBoxLayout* bar, const QString& name, const QString& caption, const QString& icon,
                          const QString& hint);
     void setPosition(int position);
+    // The record as this card last read or wrote it, to tell whether another workstation changed it.
+    void remember(int position, const Record& record);
     void loadPosition(class Archive& archive, int position);
     void watchForHint(QWidget* w, const QString& hint);
     void watchBackground(QWidget* w);
@@ -96,4 +99,6 @@ private:
     std::map<QString, QWidget*> fields_;
     std::map<const QObject*, QString> hints_;
     QStringList chain_;
+    int loadedPosition_ = 0;
+    std::vector<char> loadedBytes_;
 };

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstring>
 
 #include "archive/archive.h"
+#include "platform/file_faults.h"
 #include "registers/students/student_layout.h"
 #include "search/record_search.h"
 #include "search/search_members.h"
@@ -238,4 +241,25 @@ TEST_F(SearchRun, MissingArchiveIsCreatedEmptyAndUnreachableOneFails)
     EXPECT_TRUE(QFile::exists(path()));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Cartella.pro")));
     EXPECT_THROW(run(dir.filePath(QStringLiteral("Cartella.pro")), testMember(), {}), ArchiveError);
+}
+
+TEST_F(SearchRun, ArchiveCutShortOrFailingUnderTheSearchNeverCrashes)
+{
+    // Another workstation copying a shorter archive over this one between the search's two reads
+    // gives the cards that could be read, in file order, with a filter or without one.
+    for (const QStringList& typed : {QStringList{"ross"}, QStringList{}}) {
+        write(std::vector<std::vector<QByteArray>>(10000, {"Rossi", "Roma"}));
+        file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+            QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(5000 * testLayout().size()), path()});
+        });
+        const ListLines lines = run(path(), testMember(), typed);
+        file_faults::reset();
+        ASSERT_GT(lines.count(), 0);
+        EXPECT_LE(lines.count(), 5000);
+        for (int i = 0; i < lines.count(); ++i) ASSERT_EQ(lines.position(i), i + 1);
+        // A read error of a network share gives the access failure.
+        file_faults::failAt(file_faults::Operation::Read, 2, EIO);
+        EXPECT_THROW(run(path(), testMember(), typed), ArchiveError);
+        file_faults::reset();
+    }
 }
