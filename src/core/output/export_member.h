@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive/record_layout.h"
+#include "sheet_rows.h"
 #include "spreadsheet.h"
 
 // One spreadsheet export: which archive it reads, which file and sheet it writes, and its columns.
@@ -47,9 +48,11 @@ QString cellText(const Column& column, const Record& record);
 // The cells of one record, one per column.
 QStringList rowOf(const Member& member, const Record& record);
 
-// The rows of every record of the archive at `archivePath`, first to last. The archive is created
-// empty when missing. A failure while reading ends the rows silently with those read so far.
-QList<QStringList> readRows(const Member& member, const QString& archivePath);
+// The rows of every record of the archive at `archivePath`, first to last, one cell per column
+// with the text of cellText(). The archive is read once and each row is built from the stored
+// bytes, without a string per cell. The archive is created empty when missing. A failure while
+// reading ends the rows silently with those read so far.
+SheetRows readRows(const Member& member, const QString& archivePath);
 
 // The file's headings: the columns' titles and widths.
 QList<spreadsheet::Heading> headings(const Member& member);

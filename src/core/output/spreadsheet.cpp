@@ -1,16 +1,21 @@
 #include "spreadsheet.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 #include "text/cp1252.h"
-#include "text/text_rules.h"
 
 namespace spreadsheet {
 namespace {
 
 const QString kDq = QStringLiteral("\"");
 
-QString head(const QString& sheetName)
+// The pieces handed to the sink: large enough that writing costs what copying the bytes costs.
+constexpr size_t kPieceSize = size_t(1) << 20;
+// How often progress is told, in rows.
+constexpr int kProgressEvery = 4096;
+
+QString head(const QString& sheetName, const QList<Heading>& headings)
 {
     QString s;
     s += QStringLiteral("<html xmlns:o=") + kDq + QStringLiteral("urn:schemas-microsoft-com:office:office") + kDq +
@@ -30,15 +35,38 @@ QString head(const QString& sheetName)
     s += QStringLiteral("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
                         "</xml><![endif]--></head>");
     s += QStringLiteral("<body><table x:str>");
+    s += QStringLiteral("<tr>");
+    for (const Heading& h : headings)
+        s += QStringLiteral("<td style=") + kDq + QStringLiteral("text-align: left; font-weight: bold;") + kDq +
+             QStringLiteral(" width=") + QString::number(h.width) + QStringLiteral(">") + escaped(h.title) +
+             QStringLiteral("</td>");
+    s += QStringLiteral("</tr>");
     return s;
 }
 
-// The file holds no line breaks: a break inside a cell text becomes a blank, as the table shows it.
-QString oneLine(QString text)
+// One data cell: the text trimmed of blanks and control characters at either end, a line break
+// written as a blank (the file holds none), "&", "<" and ">" as entities. Works on the stored
+// bytes: in Windows-1252 every character is one byte, so this is the text rule byte for byte.
+void appendCell(std::string& out, QByteArrayView cell)
 {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
+    const auto* begin = reinterpret_cast<const unsigned char*>(cell.data());
+    const auto* end = begin + cell.size();
+    while (begin < end && *begin <= 32) ++begin;
+    while (end > begin && end[-1] <= 32) --end;
+    out += "<td style=\"text-align: left;\">";
+    const auto* run = begin;
+    for (const auto* p = begin; p < end; ++p) {
+        const unsigned char c = *p;
+        if (c != '&' && c != '<' && c != '>' && c != '\r' && c != '\n') continue;
+        out.append(reinterpret_cast<const char*>(run), size_t(p - run));
+        run = p + 1;
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += ' ';
+    }
+    out.append(reinterpret_cast<const char*>(run), size_t(end - run));
+    out += "</td>";
 }
 
 }  // namespace
@@ -60,33 +88,54 @@ QString escaped(const QString& text)
     return out;
 }
 
-QByteArray document(const QString& sheetName, const QList<Heading>& headings, const QList<QStringList>& rows)
+bool stream(const QString& sheetName, const QList<Heading>& headings, const SheetRows& rows, const Sink& sink,
+            const Progress& progress)
 {
-    QString s = head(sheetName);
-    s += QStringLiteral("<tr>");
-    for (const Heading& h : headings)
-        s += QStringLiteral("<td style=") + kDq + QStringLiteral("text-align: left; font-weight: bold;") + kDq +
-             QStringLiteral(" width=") + QString::number(h.width) + QStringLiteral(">") + escaped(h.title) +
-             QStringLiteral("</td>");
-    s += QStringLiteral("</tr>");
-    for (const QStringList& row : rows) {
-        s += QStringLiteral("<tr>");
-        for (const QString& cell : row)
-            s += QStringLiteral("<td style=") + kDq + QStringLiteral("text-align: left;") + kDq + QStringLiteral(">") +
-                 escaped(oneLine(text::trimmed(cell))) + QStringLiteral("</td>");
-        s += QStringLiteral("</tr>");
+    const QByteArray start = cp1252::encode(head(sheetName, headings));
+    std::string piece(start.constData(), size_t(start.size()));
+    piece.reserve(kPieceSize + 64 * 1024);
+    for (int r = 0; r < rows.size(); ++r) {
+        piece += "<tr>";
+        for (int c = 0; c < rows.columnCount(); ++c) appendCell(piece, rows.cellBytes(r, c));
+        piece += "</tr>";
+        if (piece.size() >= kPieceSize) {
+            if (!sink(QByteArrayView(piece.data(), qsizetype(piece.size())))) return false;
+            piece.clear();
+        }
+        if (progress && (r + 1) % kProgressEvery == 0) progress(r + 1);
     }
-    s += QStringLiteral("</table></body></html>");
-    return cp1252::encode(s);
+    piece += "</table></body></html>";
+    if (!sink(QByteArrayView(piece.data(), qsizetype(piece.size())))) return false;
+    if (progress) progress(rows.size());
+    return true;
 }
 
-bool write(const QString& path, const QString& sheetName, const QList<Heading>& headings,
-           const QList<QStringList>& rows)
+QByteArray document(const QString& sheetName, const QList<Heading>& headings, const SheetRows& rows)
 {
-    const QByteArray bytes = document(sheetName, headings, rows);
+    QByteArray bytes;
+    stream(sheetName, headings, rows, [&](QByteArrayView piece) {
+        bytes.append(piece);
+        return true;
+    });
+    return bytes;
+}
+
+QByteArray document(const QString& sheetName, const QList<Heading>& headings, const QList<QStringList>& rows)
+{
+    qsizetype columns = 0;
+    for (const QStringList& row : rows) columns = std::max(columns, row.size());
+    return document(sheetName, headings, SheetRows::fromLists(int(columns), rows));
+}
+
+bool write(const QString& path, const QString& sheetName, const QList<Heading>& headings, const SheetRows& rows,
+           const Progress& progress)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
+    const bool written = stream(
+        sheetName, headings, rows,
+        [&](QByteArrayView piece) { return file.write(piece.data(), piece.size()) == piece.size(); }, progress);
+    if (!written) {
         file.cancelWriting();
         return false;
     }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
-#include <QStringList>
 
 #include "output/export_member.h"
 
+class ExportGridModel;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
-// The spreadsheet export of a register: the archive's rows in a grid, and the export button that
-// writes them to the member's file in the program's folder. One window serves every member; its
+// The spreadsheet export of a register: the archive's rows in a grid (a view over the compact rows
+// read once at opening), and the export button that writes them to the member's file in the program's folder. One window serves every member; its
 // objectName is the member's window class ("TfrmExpAllievi", ...).
 class ExportWindow : public QDialog {
     Q_OBJECT
@@ -18,7 +17,7 @@ public:
     // Reads the member's archive, or the archive at `archivePath` when one is given.
     ExportWindow(const exporting::Member& member, QWidget* owner, const QString& archivePath = QString());
 
-    const QList<QStringList>& rows() const { return rows_; }
+    const SheetRows& rows() const;
 
     void cmdEsportaClick();
     void cmdGuidaClick();
@@ -29,11 +28,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void fillGrid();
+    void fillGrid(SheetRows rows);
 
     const exporting::Member& member_;
-    QList<QStringList> rows_;
-    QTableWidget* grid_ = nullptr;
+    QTableView* grid_ = nullptr;
+    ExportGridModel* model_ = nullptr;
     QLabel* status_ = nullptr;
 };
 
@@ -41,12 +40,14 @@ private:
 void openExport(QWidget* owner, const exporting::Member& member, const QString& archivePath = QString());
 
 // The export itself, for every window that carries it: asks to go on, writes the rows to the
-// member's file, reports a failure or asks whether to open the file. Returns true when written.
-bool exportRows(QWidget* owner, const exporting::Member& member, const QList<QStringList>& rows);
+// member's file, showing its progress while a large file is written, reports a failure or asks
+// whether to open the file. Returns true when written.
+bool exportRows(QWidget* owner, const exporting::Member& member, const SheetRows& rows);
 
 namespace export_messages {
 extern const QString kAskToExport;
 extern const QString kDoneAskToOpen;
 extern const QString kFailed;
 extern const QString kStatus;
+extern const QString kProgress;
 }  // namespace export_messages

@@ -74,14 +74,14 @@ TEST(Spreadsheet, WriteReplacesTheFileAndFailsWhereItCannotWrite)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'z'));
     }
-    ASSERT_TRUE(spreadsheet::write(path, QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, {}));
+    ASSERT_TRUE(spreadsheet::write(path, QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, SheetRows(1)));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), spreadsheet::document(QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, {}));
+    EXPECT_EQ(written.readAll(), spreadsheet::document(QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, SheetRows(1)));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Occupato.xls")));
-    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("Occupato.xls")), QStringLiteral("Prova"), {}, {}));
-    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("manca/Prova.xls")), QStringLiteral("Prova"), {}, {}));
+    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("Occupato.xls")), QStringLiteral("Prova"), {}, SheetRows(0)));
+    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("manca/Prova.xls")), QStringLiteral("Prova"), {}, SheetRows(0)));
 }
 
 TEST(StudentExport, ColumnsReadTheFieldsAtTheirRecordOffsets)
@@ -165,7 +165,7 @@ TEST(StudentExport, RowsFollowTheArchiveOrderAndAMissingArchiveIsCreatedEmpty)
             archive.append(r);
         }
     }
-    const QList<QStringList> rows = exporting::readRows(exporting::studentsExport(), path);
+    const SheetRows rows = exporting::readRows(exporting::studentsExport(), path);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].at(8), QStringLiteral("Primo"));
     EXPECT_EQ(rows[2].at(8), QStringLiteral("Terzo"));

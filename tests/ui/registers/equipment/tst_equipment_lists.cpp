@@ -47,23 +47,6 @@ void writeItems(TestEnvironment& env, const std::vector<Item>& items)
     }
 }
 
-// Runs `drive` on the modal window of that name as soon as it is shown; `open` shows it. Whether
-// it was shown, and is gone afterwards.
-template <typename Window>
-bool whileShown(QWidget* owner, const QString& name, const std::function<void()>& open,
-                const std::function<void(Window*)>& drive)
-{
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = owner->findChild<Window*>(name);
-        if (!window || !window->isVisible() || !window->isModal()) return;
-        seen = true;
-        drive(window);
-    });
-    open();
-    return seen && !owner->findChild<Window*>(name);
-}
-
 // The code of each line ("Cod. " and 25 characters).
 QStringList codesOf(ListPage* page)
 {
@@ -266,7 +249,7 @@ private slots:
     void exportShowsTheInventory()
     {
         writeItems(*env, {{"SIM-01", "01/01/2030", "0", "S\u00ec"}});
-        QList<QStringList> rows;
+        SheetRows rows(0);
         const bool shown = whileShown<ExportWindow>(card.get(), "TfrmExpAttrezzature", [&] { clickOn(card.get(), "cmdEsporta"); },
                                                     [&](ExportWindow* w) {
                                                         QCOMPARE(w->windowTitle(),
