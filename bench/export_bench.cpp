@@ -70,10 +70,14 @@ int main(int argc, char** argv)
     }
     std::printf("archive: %d student cards, %.1f MB\n", records, QFile(archive).size() / 1e6);
 
-    const double before = currentMemoryMb();
-    resetPeakMemory();
     QElapsedTimer t;
     t.start();
+    const int read = exporting::readRows(member, archive).size();
+    std::printf("archive read into compact rows: %.1f ms (%d rows)\n", t.nsecsElapsed() / 1e6, read);
+
+    const double before = currentMemoryMb();
+    resetPeakMemory();
+    t.restart();
     auto* window = new ExportWindow(member, nullptr);
     window->show();
     QApplication::processEvents();
@@ -93,12 +97,21 @@ int main(int argc, char** argv)
     const QString written = environment::pathInProgramFolder(member.fileName);
     const qint64 bytes = QFile(written).size();
 
+    // The export is flushed to the disk before it replaces the earlier file; cat is timed both
+    // without and with that flush.
     const QString copy = dir.filePath(QStringLiteral("copia.xls"));
-    t.restart();
-    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat '%1' > '%2'").arg(written, copy)});
-    const double catMs = t.nsecsElapsed() / 1e6;
-    std::printf("export file: %.1f MB written in %.1f ms; cat of the same bytes %.1f ms; export/cat %.2f\n",
-                bytes / 1e6, writeMs, catMs, writeMs / catMs);
+    const auto shell = [&](const QString& command) {
+        QFile::remove(copy);
+        QElapsedTimer clock;
+        clock.start();
+        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command.arg(written, copy)});
+        return clock.nsecsElapsed() / 1e6;
+    };
+    const double catMs = shell(QStringLiteral("cat '%1' > '%2'"));
+    const double catSyncMs = shell(QStringLiteral("cat '%1' > '%2' && sync '%2'"));
+    std::printf("export file: %.1f MB written (and synced) in %.1f ms\n", bytes / 1e6, writeMs);
+    std::printf("  cat of the same bytes %.1f ms, export/cat %.2f; cat and sync %.1f ms, export/(cat and sync) %.2f\n",
+                catMs, writeMs / catMs, catSyncMs, writeMs / catSyncMs);
     t.restart();
     spreadsheet::stream(member.sheetName, exporting::headings(member), window->rows(), [](QByteArrayView) { return true; });
     std::printf("  of which making the bytes, without writing them: %.1f ms\n", t.nsecsElapsed() / 1e6);

@@ -23,6 +23,8 @@ public:
     int columnCount() const { return columns_; }
 
     QByteArrayView cellBytes(int row, int column) const;
+    // How many bytes the cells of a row hold together.
+    size_t rowLength(int row) const { return columns_ == 0 ? 0 : cellEnds_[size_t(row + 1) * size_t(columns_) - 1]; }
     QString cell(int row, int column) const;
     // The cells of one row, in column order.
     QStringList operator[](int row) const;

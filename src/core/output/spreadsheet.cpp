@@ -2,6 +2,9 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "text/cp1252.h"
 
@@ -44,29 +47,43 @@ QString head(const QString& sheetName, const QList<Heading>& headings)
     return s;
 }
 
+constexpr std::string_view kRowOpen = "<tr>";
+constexpr std::string_view kRowClose = "</tr>";
+constexpr std::string_view kCellOpen = "<td style=\"text-align: left;\">";
+constexpr std::string_view kCellClose = "</td>";
+constexpr std::string_view kEnd = "</table></body></html>";
+// The longest a byte of a cell can become ("&amp;").
+constexpr size_t kLongestByte = 5;
+
+char* put(char* out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
 // One data cell: the text trimmed of blanks and control characters at either end, a line break
 // written as a blank (the file holds none), "&", "<" and ">" as entities. Works on the stored
 // bytes: in Windows-1252 every character is one byte, so this is the text rule byte for byte.
-void appendCell(std::string& out, QByteArrayView cell)
+// `out` has room for the longest the cell can become.
+char* putCell(char* out, QByteArrayView cell)
 {
     const auto* begin = reinterpret_cast<const unsigned char*>(cell.data());
     const auto* end = begin + cell.size();
     while (begin < end && *begin <= 32) ++begin;
     while (end > begin && end[-1] <= 32) --end;
-    out += "<td style=\"text-align: left;\">";
-    const auto* run = begin;
+    out = put(out, kCellOpen);
     for (const auto* p = begin; p < end; ++p) {
         const unsigned char c = *p;
-        if (c != '&' && c != '<' && c != '>' && c != '\r' && c != '\n') continue;
-        out.append(reinterpret_cast<const char*>(run), size_t(p - run));
-        run = p + 1;
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += ' ';
+        switch (c) {
+        case '&': out = put(out, "&amp;"); break;
+        case '<': out = put(out, "&lt;"); break;
+        case '>': out = put(out, "&gt;"); break;
+        case '\r':
+        case '\n': *out++ = ' '; break;
+        default: *out++ = char(c);
+        }
     }
-    out.append(reinterpret_cast<const char*>(run), size_t(end - run));
-    out += "</td>";
+    return put(out, kCellClose);
 }
 
 }  // namespace
@@ -91,21 +108,35 @@ QString escaped(const QString& text)
 bool stream(const QString& sheetName, const QList<Heading>& headings, const SheetRows& rows, const Sink& sink,
             const Progress& progress)
 {
+    // Rows are written straight into one buffer, which goes to the sink whenever it is nearly full.
     const QByteArray start = cp1252::encode(head(sheetName, headings));
-    std::string piece(start.constData(), size_t(start.size()));
-    piece.reserve(kPieceSize + 64 * 1024);
+    std::vector<char> piece(std::max(kPieceSize, size_t(start.size())));
+    char* out = put(piece.data(), std::string_view(start.constData(), size_t(start.size())));
+    const auto used = [&] { return size_t(out - piece.data()); };
+    const auto flush = [&] {
+        if (!sink(QByteArrayView(piece.data(), qsizetype(used())))) return false;
+        out = piece.data();
+        return true;
+    };
+    const size_t tags = kRowOpen.size() + kRowClose.size() +
+                        size_t(rows.columnCount()) * (kCellOpen.size() + kCellClose.size());
     for (int r = 0; r < rows.size(); ++r) {
-        piece += "<tr>";
-        for (int c = 0; c < rows.columnCount(); ++c) appendCell(piece, rows.cellBytes(r, c));
-        piece += "</tr>";
-        if (piece.size() >= kPieceSize) {
-            if (!sink(QByteArrayView(piece.data(), qsizetype(piece.size())))) return false;
-            piece.clear();
+        const size_t longest = tags + kLongestByte * rows.rowLength(r);
+        if (piece.size() - used() < longest) {
+            if (!flush()) return false;
+            if (piece.size() < longest) {
+                piece.resize(longest);
+                out = piece.data();
+            }
         }
+        out = put(out, kRowOpen);
+        for (int c = 0; c < rows.columnCount(); ++c) out = putCell(out, rows.cellBytes(r, c));
+        out = put(out, kRowClose);
         if (progress && (r + 1) % kProgressEvery == 0) progress(r + 1);
     }
-    piece += "</table></body></html>";
-    if (!sink(QByteArrayView(piece.data(), qsizetype(piece.size())))) return false;
+    if (piece.size() - used() < kEnd.size() && !flush()) return false;
+    out = put(out, kEnd);
+    if (!flush()) return false;
     if (progress) progress(rows.size());
     return true;
 }
