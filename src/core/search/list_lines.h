@@ -43,7 +43,4 @@ namespace list_text {
 // An empty needle occurs nowhere.
 bool containsLowered(QStringView line, QStringView needle);
 
-// The order of the sorted lists: by character codes, with a to z counting as A to Z.
-int compareForSort(QStringView a, QStringView b);
-
 }  // namespace list_text
