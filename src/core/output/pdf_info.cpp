@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "platform/replacing_file.h"
+
 namespace pdf_info {
 namespace {
 
@@ -64,13 +66,10 @@ QByteArray pdfString(const QString& text)
     return out + '>';
 }
 
-bool appendProperties(const QString& path, const Properties& p, const QDateTime& created)
+std::optional<QByteArray> withProperties(const QByteArray& pdf, const Properties& p, const QDateTime& created)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return false;
-    const QByteArray pdf = file.readAll();
     Trailer trailer;
-    if (!pdf.startsWith("%PDF-") || !readTrailer(pdf, trailer)) return false;
+    if (!pdf.startsWith("%PDF-") || !readTrailer(pdf, trailer)) return std::nullopt;
 
     QByteArray update;
     if (!pdf.endsWith('\n')) update += '\n';
@@ -91,8 +90,17 @@ bool appendProperties(const QString& path, const Properties& p, const QDateTime&
               QByteArray::number(infoObject) + " 0 R\n/Prev " + QByteArray::number(trailer.startXref) + "\n>>\n";
     update += "startxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
 
-    if (!file.seek(pdf.size()) || file.write(update) != update.size()) return false;
-    return file.flush();
+    return pdf + update;
+}
+
+bool appendProperties(const QString& path, const Properties& properties, const QDateTime& created)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray pdf = file.readAll();
+    file.close();
+    const std::optional<QByteArray> updated = withProperties(pdf, properties, created);
+    return updated && ReplacingFile::replace(path, *updated);
 }
 
 QByteArray xmpPacket(const Properties& p)

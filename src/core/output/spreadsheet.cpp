@@ -1,11 +1,11 @@
 #include "spreadsheet.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "platform/replacing_file.h"
 #include "text/cp1252.h"
 
 namespace spreadsheet {
@@ -151,26 +151,37 @@ QByteArray document(const QString& sheetName, const QList<Heading>& headings, co
     return bytes;
 }
 
-QByteArray document(const QString& sheetName, const QList<Heading>& headings, const QList<QStringList>& rows)
+namespace {
+
+SheetRows rowsOf(const QList<QStringList>& lists)
 {
     qsizetype columns = 0;
-    for (const QStringList& row : rows) columns = std::max(columns, row.size());
-    return document(sheetName, headings, SheetRows::fromLists(int(columns), rows));
+    for (const QStringList& row : lists) columns = std::max(columns, row.size());
+    return SheetRows::fromLists(int(columns), lists);
+}
+
+}  // namespace
+
+QByteArray document(const QString& sheetName, const QList<Heading>& headings, const QList<QStringList>& rows)
+{
+    return document(sheetName, headings, rowsOf(rows));
 }
 
 bool write(const QString& path, const QString& sheetName, const QList<Heading>& headings, const SheetRows& rows,
            const Progress& progress)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const bool written = stream(
-        sheetName, headings, rows,
-        [&](QByteArrayView piece) { return file.write(piece.data(), piece.size()) == piece.size(); }, progress);
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // An uncommitted file is discarded, leaving the earlier one as it was.
+    ReplacingFile file(path);
+    return file.open() &&
+           stream(sheetName, headings, rows,
+                  [&](QByteArrayView piece) { return file.write(piece.data(), piece.size()); }, progress) &&
+           file.commit();
+}
+
+bool write(const QString& path, const QString& sheetName, const QList<Heading>& headings,
+           const QList<QStringList>& rows)
+{
+    return write(path, sheetName, headings, rowsOf(rows));
 }
 
 }  // namespace spreadsheet

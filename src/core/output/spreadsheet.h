@@ -42,5 +42,7 @@ QByteArray document(const QString& sheetName, const QList<Heading>& headings, co
 // written. Returns false when the file cannot be written.
 bool write(const QString& path, const QString& sheetName, const QList<Heading>& headings, const SheetRows& rows,
            const Progress& progress = {});
+bool write(const QString& path, const QString& sheetName, const QList<Heading>& headings,
+           const QList<QStringList>& rows);
 
 }  // namespace spreadsheet

@@ -1,9 +1,9 @@
 #include "ini_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
+#include "platform/replacing_file.h"
 #include "text/cp1252.h"
 #include "text/text_rules.h"
 
@@ -30,16 +30,22 @@ bool keyOf(const QString& line, QString* key, QString* value)
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The file's lines; an absent file has none. Returns false if it exists but cannot be read.
+// The file's lines; an absent file has none. Returns false if it exists but cannot be read, or
+// is not a text of this kind: UTF-16 (as some editors save), or anything holding a NUL byte. A
+// file an editor saved as UTF-8 with a byte-order mark is read as UTF-8. Lines may end in CR LF,
+// LF or CR alone.
 bool readLines(const QString& path, QStringList* lines)
 {
     QFile file(path);
     if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QString content = cp1252::decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.contains('\0')) return false;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
+    QString content = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : cp1252::decode(bytes);
+    content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    content.replace(u'\r', u'\n');
     *lines = content.split(u'\n');
-    for (QString& l : *lines)
-        if (l.endsWith(u'\r')) l.chop(1);
     if (!lines->isEmpty() && lines->last().isEmpty()) lines->removeLast();
     return true;
 }
@@ -97,9 +103,5 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
         }
     }
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (file.write(bytes) != bytes.size()) return false;
-    return file.commit();
+    return ReplacingFile::replace(path_, cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }

@@ -10,7 +10,8 @@ public:
     explicit IniFile(QString path) : path_(std::move(path)) {}
 
     // The value, trimmed, or `fallback` when the file, the section or the key is missing.
-    // Returns false in `ok` (when given) if the file exists but cannot be read.
+    // Returns false in `ok` (when given) if the file exists but cannot be read as such a file
+    // (for instance saved by an editor as UTF-16).
     QString read(const QString& section, const QString& key, const QString& fallback = {},
                  bool* ok = nullptr) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -9,6 +10,7 @@
 
 #include "app/product.h"
 #include "output/pdf_info.h"
+#include "platform/replacing_file.h"
 #include "preview_window.h"
 #include "report_painter.h"
 
@@ -99,15 +101,21 @@ bool exportPdf(const report::ReportTemplate& report, const QString& path)
 bool writePdf(const report::PreparedReport& pages, const QString& path)
 {
     const pdf_info::Properties properties = propertiesOf(pages);
+    // The document is made in memory and then replaces the file whole, so a file that cannot be
+    // written never leaves a cut document behind, nor takes the place of the earlier one.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&document);
         writer.setTitle(properties.title);
         writer.setCreator(properties.creator);
         writer.setDocumentXmpMetadata(pdf_info::xmpPacket(properties));
         if (!report_painter::render(pages, writer)) return false;
     }
     // The writer sets only the title and creator; the subject and author follow in an update.
-    return pdf_info::appendProperties(path, properties, QDateTime::currentDateTime());
+    const std::optional<QByteArray> pdf =
+        pdf_info::withProperties(document.data(), properties, QDateTime::currentDateTime());
+    return pdf && ReplacingFile::replace(path, *pdf);
 }
 
 void startCapturing()

@@ -43,3 +43,42 @@ TEST(Password, StoredValueIsReadAndWrittenInThePasswordFile)
     f.close();
     EXPECT_EQ(password::readStored(path), std::nullopt);
 }
+
+// The password file as editors save it: each form is either read right or reported unreadable,
+// never taken for a wrong password.
+TEST(Password, FileSavedByAnEditorIsReadOrReportedUnreadable)
+{
+    const QByteArray hex = password::scramble(QStringLiteral("GIRASOLEBIANCO")).toLatin1();
+    const QString text = QStringLiteral("[Accesso]\r\nValore=") + QString::fromLatin1(hex) + QStringLiteral("\r\n");
+    QByteArray utf16le("\xFF\xFE");
+    for (QChar c : text) utf16le += char(c.unicode()), utf16le += '\0';
+    QByteArray utf16be("\xFE\xFF");
+    for (QChar c : text) utf16be += '\0', utf16be += char(c.unicode());
+    const struct {
+        const char* form;
+        QByteArray bytes;
+        std::optional<QString> stored;
+    } cases[] = {
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Accesso]\r\nValore=" + hex + "\r\n", QStringLiteral("GIRASOLEBIANCO")},
+        {"CR line ends", "[Accesso]\rValore=" + hex + "\r", QStringLiteral("GIRASOLEBIANCO")},
+        {"LF line ends", "[Accesso]\nValore=" + hex + "\n", QStringLiteral("GIRASOLEBIANCO")},
+        {"UTF-16 little endian", utf16le, std::nullopt},
+        {"UTF-16 big endian", utf16be, std::nullopt},
+        {"UTF-16 without a mark", utf16le.mid(2), std::nullopt},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(password::kFileName);
+    for (const auto& c : cases) {
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        EXPECT_EQ(password::readStored(path), c.stored) << c.form;
+    }
+    // An unreadable file is never overwritten by a change either.
+    EXPECT_FALSE(password::writeStored(path, QStringLiteral("nuova")));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), utf16le.mid(2));
+}

@@ -14,12 +14,14 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 
 #include "output/card_output.h"
 #include "output/list_print.h"
 #include "output/preview_window.h"
 #include "output/report_output.h"
 #include "output/report_templates.h"
+#include "platform/file_faults.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -156,6 +158,27 @@ private slots:
         QCOMPARE(shown.front().kind, MessageKind::Error);
         QCOMPARE(shown.front().text, card_output::kPdfFailedMessage);
         QVERIFY(env->shellTargets().isEmpty());
+    }
+
+    void failedWriteStepIsReportedAndKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("open") << int(file_faults::Operation::Open);
+        QTest::newRow("full disk") << int(file_faults::Operation::Flush);
+        QTest::newRow("sync") << int(file_faults::Operation::Sync);
+        QTest::newRow("close") << int(file_faults::Operation::Close);
+        QTest::newRow("rename") << int(file_faults::Operation::Rename);
+    }
+    void failedWriteStepIsReportedAndKeepsTheEarlierFile()
+    {
+        QFETCH(int, operation);
+        env->writeFile("Automezzo.pdf", "%PDF-1.4 scheda precedente");
+        file_faults::failAt(file_faults::Operation(operation), 1, ENOSPC);
+        QVERIFY(!card_output::exportPdf(nullptr, filledCard(), "Automezzo.pdf"));
+        file_faults::reset();
+        QCOMPARE(env->messageTexts(), QStringList{card_output::kPdfFailedMessage});
+        QCOMPARE(env->readFile("Automezzo.pdf"), QByteArray("%PDF-1.4 scheda precedente"));
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Automezzo.pdf"});
     }
 
     void previewAndPrintOfACardPrepareTheSamePages()
