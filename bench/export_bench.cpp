@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "output/export_members.h"
 #include "output/export_window.h"
@@ -87,7 +88,9 @@ int main(int argc, char** argv)
                 window->findChild<QTableView*>(QStringLiteral("grdRecords"))->model()->rowCount());
     std::printf("memory: %.1f MB before opening, peak %.1f MB with the window open\n", before, peak);
 
-    // The export as the clerk runs it: yes to the question, no to opening the file.
+    // The export as the clerk runs it: yes to the question, no to opening the file. Every write is
+    // timed into a new file with nothing else waiting to reach the disk.
+    ::sync();
     messages::startRecording();
     messages::setNextAnswers({true, false});
     t.restart();
@@ -102,6 +105,7 @@ int main(int argc, char** argv)
     const QString copy = dir.filePath(QStringLiteral("copia.xls"));
     const auto shell = [&](const QString& command) {
         QFile::remove(copy);
+        ::sync();
         QElapsedTimer clock;
         clock.start();
         QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command.arg(written, copy)});
@@ -112,6 +116,11 @@ int main(int argc, char** argv)
     std::printf("export file: %.1f MB written (and synced) in %.1f ms\n", bytes / 1e6, writeMs);
     std::printf("  cat of the same bytes %.1f ms, export/cat %.2f; cat and sync %.1f ms, export/(cat and sync) %.2f\n",
                 catMs, writeMs / catMs, catSyncMs, writeMs / catSyncMs);
+    QFile::remove(written);
+    ::sync();
+    t.restart();
+    spreadsheet::write(written, member.sheetName, exporting::headings(member), window->rows());
+    std::printf("  the same file written without the window: %.1f ms\n", t.nsecsElapsed() / 1e6);
     t.restart();
     spreadsheet::stream(member.sheetName, exporting::headings(member), window->rows(), [](QByteArrayView) { return true; });
     std::printf("  of which making the bytes, without writing them: %.1f ms\n", t.nsecsElapsed() / 1e6);

@@ -167,7 +167,7 @@ bool exportRows(QWidget* owner, const exporting::Member& member, const SheetRows
     QProgressDialog progress(export_messages::kProgress, QString(), 0, rows.size(), owner);
     progress.setWindowTitle(member.caption);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
+    progress.setMinimumDuration(1000);
     progress.setValue(0);  // starts the clock that decides whether it is shown
     const bool written = spreadsheet::write(path, member.sheetName, exporting::headings(member), rows,
                                             [&](int done) { progress.setValue(done); });
