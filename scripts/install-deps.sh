@@ -5,11 +5,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
+  lame gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
   libgl-dev libxkbcommon-dev
   qt6-qpa-plugins
   fonts-liberation2 fonts-dejavu adwaita-icon-theme
   libgtest-dev googletest
-  xvfb xauth poppler-utils desktop-file-utils
+  xvfb xauth xdotool poppler-utils desktop-file-utils
   libsqlite3-dev
 )
 

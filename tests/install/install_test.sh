@@ -20,6 +20,40 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$folder" && find . -type f |
   || fail "the installed folder does not hold exactly the program's files"
 cmp -s "$folder/unins000.dll" "$build/bin/unins000.dll" || fail "the first password file is not the build's"
 
+# Through a real display: log in, open the equipment register and go to its first card; the
+# archive is created in the program folder, nothing where the program was started.
+display_file="$work/display"
+Xvfb -displayfd 3 -screen 0 1366x768x24 3>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$display_file")"
+mkdir -p "$work/elsewhere"
+(cd "$work/elsewhere" && exec "$folder/rotamia") >/dev/null 2>&1 &
+program=$!
+window_of() {  # waits for a window whose title holds $1 and prints its id
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep . && return 0
+    sleep 0.1
+  done
+  return 1
+}
+login="$(window_of "Autenticazione")" || fail "no login window"
+xdotool mousemove --window "$login" 200 224 click 1 type girasolebianco
+xdotool key Return
+launcher="$(window_of "^ Rotamia$")" || fail "no launcher after the first password"
+sleep 0.5
+xdotool mousemove --window "$launcher" 165 400 click 1
+card="$(window_of "Inventario Attrezzature")" || fail "the equipment card did not open"
+sleep 0.5
+xdotool mousemove --window "$card" 250 30 click 1  # Primo: the first look at the archive
+for _ in $(seq 100); do [ -f "$folder/Attrezzature.pro" ] && break; sleep 0.1; done
+kill "$program"
+[ -f "$folder/Attrezzature.pro" ] || fail "the equipment archive was not created in the program folder"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the program wrote into the folder it was started from"
+rm "$folder/Attrezzature.pro"
+unset DISPLAY
+
 # A school's folder: archives, settings and a changed password survive an upgrade untouched.
 printf 'archive\0bytes\xe8' > "$folder/Allievi.pro"
 printf '[Protocollo Documenti]\r\nUfficio=Segreteria\r\n' > "$folder/Pliconia.ini"

@@ -7,6 +7,7 @@
 #include "platform/environment.h"
 #include "platform/file_dialogs.h"
 #include "platform/shell.h"
+#include "platform/sound.h"
 
 TestEnvironment::TestEnvironment()
 {
@@ -15,6 +16,7 @@ TestEnvironment::TestEnvironment()
     environment::setNow(QTime(10, 30, 0));
     messages::startRecording();
     shell::startRecording();
+    SoundPlayer::startRecording();
 }
 
 TestEnvironment::~TestEnvironment()
@@ -24,6 +26,7 @@ TestEnvironment::~TestEnvironment()
     environment::setNow(QTime());
     messages::stopRecording();
     shell::stopRecording();
+    SoundPlayer::stopRecording();
     file_dialogs::clearPresets();
 }
 

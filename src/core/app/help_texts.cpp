@@ -3,8 +3,11 @@
 #include <QMap>
 #include <vector>
 
+#include "registers/cases/case_help.h"
+#include "registers/courses/course_help.h"
 #include "registers/equipment/equipment_help.h"
 #include "registers/fleet/fleet_help.h"
+#include "registers/schedule/schedule_help.h"
 #include "registers/staff/staff_help.h"
 
 // The help topics. Each window class names its topic title; each title has one text. A register
@@ -292,6 +295,9 @@ QString textFor(const QString& title)
         {QStringLiteral("Applicazione Personale Didattico."), staff::helpText()},
         {QStringLiteral("Applicazione Inventario Attrezzature."), equipment::helpText()},
         {QStringLiteral("Applicazione Parco Veicolare."), fleet::helpText()},
+        {QStringLiteral("Applicazione Registro Corsi."), courses::helpText()},
+        {QStringLiteral("Applicazione Scadenzario Attività."), schedule::helpText()},
+        {QStringLiteral("Applicazione Archivio Pratiche."), cases::helpText()},
         {QStringLiteral("Riepilogo protocollo per intervallo di tempo."), protocolSummaryText()},
         {QStringLiteral("Esportazione archivio allievi in Microsoft Excel."),
          exportText(QStringLiteral("le schede dell'archivio degli allievi"), QStringLiteral("Registro_Allievi.xls"))},

@@ -1,14 +1,13 @@
 #include "archive.h"
 
-#include <QFileInfo>
-#include <QDeadlineTimer>
-#include <QLockFile>
-#include <QRandomGenerator>
-#include <QThread>
-
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/environment.h"
+#include "platform/file_lock.h"
+#include "platform/posix_io.h"
 
 const QString kArchiveAccessMessage = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -16,40 +15,59 @@ const QString kArchiveAccessMessage = QStringLiteral(
 
 namespace {
 
-// How long a save waits for another workstation's lock before giving up, and after how long
-// a lock left behind by a program that died on another machine is taken over. On this machine
-// the lock of a dead process is recognised at once.
+// How long an operation waits for another workstation's lock before giving up.
 constexpr int kLockWaitMs = 3000;
-constexpr int kStaleLockMs = 10000;
-
-class WriteLock {
-public:
-    explicit WriteLock(const QString& archivePath) : lock_(archivePath + QStringLiteral(".lck"))
-    {
-        lock_.setStaleLockTime(kStaleLockMs);
-        // Poll often and at irregular intervals: saves take milliseconds, and a waiting
-        // workstation should get its turn at the next gap rather than sleep through it.
-        QDeadlineTimer deadline(kLockWaitMs);
-        while (!lock_.tryLock(0)) {
-            if (lock_.error() == QLockFile::PermissionError || deadline.hasExpired())
-                throw ArchiveError("archive locked");
-            QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
-        }
-    }
-
-private:
-    QLockFile lock_;
-};
 
 }  // namespace
 
-Archive::Archive(const QString& path, int recordSize)
-    : path_(path), recordSize_(recordSize), file_(std::make_unique<QFile>(path))
+// Holds a lock on a range of the archive for one operation. A file system that keeps no locks is
+// used without them, as it would be on a share that offers none.
+class Archive::RangeLock {
+public:
+    RangeLock(int fd, file_lock::Kind kind, qint64 start, qint64 length) : fd_(fd), start_(start), length_(length)
+    {
+        switch (file_lock::lock(fd, kind, start, length, kLockWaitMs)) {
+        case file_lock::Result::Taken:
+            held_ = true;
+            return;
+        case file_lock::Result::Unsupported:
+            return;
+        case file_lock::Result::Busy:
+            throw ArchiveError("archive locked");
+        case file_lock::Result::Failed:
+            throw ArchiveError("cannot lock");
+        }
+    }
+    ~RangeLock()
+    {
+        if (held_) file_lock::unlock(fd_, start_, length_);
+    }
+    RangeLock(const RangeLock&) = delete;
+    RangeLock& operator=(const RangeLock&) = delete;
+
+private:
+    int fd_;
+    qint64 start_;
+    qint64 length_;
+    bool held_ = false;
+};
+
+Archive::Archive(const QString& path, int recordSize) : path_(path), recordSize_(recordSize)
 {
-    // ReadWrite opens an existing file as it is and creates a missing one empty; a file that
+    // Read and write opens an existing file as it is and creates a missing one empty; a file that
     // exists but cannot be opened for writing is reported, never recreated.
-    if (!file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw ArchiveError("cannot open " + path.toStdString());
+    fd_ = posix_io::open(path, O_RDWR | O_CREAT, 0666);
+    if (fd_ < 0) throw ArchiveError("cannot open " + path.toStdString());
+}
+
+Archive::~Archive()
+{
+    if (fd_ >= 0) posix_io::close(fd_);
+}
+
+Archive::Archive(Archive&& other) noexcept : path_(other.path_), recordSize_(other.recordSize_), fd_(other.fd_)
+{
+    other.fd_ = -1;
 }
 
 Archive Archive::inProgramFolder(const QString& fileName, int recordSize)
@@ -59,22 +77,28 @@ Archive Archive::inProgramFolder(const QString& fileName, int recordSize)
 
 int Archive::count() const
 {
-    const qint64 size = file_->size();
+    const qint64 size = posix_io::size(fd_);
     if (size < 0) throw ArchiveError("cannot size");
-    return int(size / recordSize_);
+    const qint64 records = size / recordSize_;
+    // Positions are numbered with int everywhere; an archive beyond them is never written to.
+    if (records > INT_MAX) throw ArchiveError("archive too large");
+    return int(records);
 }
 
-void Archive::seekRecord(int index)
+void Archive::readWhole(int position, char* buffer)
 {
-    if (!file_->seek(qint64(index) * recordSize_)) throw ArchiveError("cannot seek");
+    const qint64 got = posix_io::readAt(fd_, buffer, recordSize_, qint64(position - 1) * recordSize_);
+    if (got < 0) throw ArchiveError("cannot read");
+    if (got < recordSize_) throw ArchiveError("no such record");  // past the end, or the file shrank
 }
 
 std::vector<char> Archive::read(int position)
 {
-    if (position < 1 || position > count()) throw ArchiveError("no such record");
-    seekRecord(position - 1);
+    // A position past the end reads short, and is refused there.
+    if (position < 1) throw ArchiveError("no such record");
+    RangeLock lock(fd_, file_lock::Kind::Shared, qint64(position - 1) * recordSize_, recordSize_);
     std::vector<char> bytes(recordSize_);
-    if (file_->read(bytes.data(), recordSize_) != recordSize_) throw ArchiveError("cannot read");
+    readWhole(position, bytes.data());
     return bytes;
 }
 
@@ -83,42 +107,62 @@ Record Archive::read(const RecordLayout& layout, int position)
     return Record(layout, read(position).data());
 }
 
-void Archive::writeDurably(const char* bytes)
+void Archive::writeDurably(int index, const char* bytes)
 {
-    if (file_->write(bytes, recordSize_) != recordSize_) throw ArchiveError("cannot write");
-    if (!file_->flush() || ::fsync(file_->handle()) != 0) throw ArchiveError("cannot flush");
+    if (!posix_io::writeAt(fd_, bytes, recordSize_, qint64(index) * recordSize_)) throw ArchiveError("cannot write");
+    if (!posix_io::sync(fd_)) throw ArchiveError("cannot sync");
 }
 
 void Archive::overwrite(int position, const char* bytes)
 {
-    WriteLock lock(path_);
+    RangeLock lock(fd_, file_lock::Kind::Exclusive, 0, 0);
     if (position < 1 || position > count()) throw ArchiveError("no such record");
-    seekRecord(position - 1);
-    writeDurably(bytes);
+    writeDurably(position - 1, bytes);
+}
+
+bool Archive::overwriteIfUnchanged(int position, const char* expected, const char* bytes)
+{
+    RangeLock lock(fd_, file_lock::Kind::Exclusive, 0, 0);
+    if (position < 1 || position > count()) throw ArchiveError("no such record");
+    std::vector<char> stored(recordSize_);
+    readWhole(position, stored.data());
+    if (std::memcmp(stored.data(), expected, size_t(recordSize_)) != 0) return false;
+    writeDurably(position - 1, bytes);
+    return true;
 }
 
 int Archive::append(const char* bytes)
 {
-    WriteLock lock(path_);
+    RangeLock lock(fd_, file_lock::Kind::Exclusive, 0, 0);
     const int n = count();
-    seekRecord(n);
-    writeDurably(bytes);
+    if (n == INT_MAX) throw ArchiveError("archive full");
+    writeDurably(n, bytes);
     return n + 1;
+}
+
+int Archive::readRecords(int first, int records, char* buffer)
+{
+    if (records <= 0) return 0;
+    const qint64 start = qint64(first - 1) * recordSize_;
+    const qint64 length = qint64(records) * recordSize_;
+    RangeLock lock(fd_, file_lock::Kind::Shared, start, length);
+    const qint64 got = posix_io::readAt(fd_, buffer, length, start);
+    if (got < 0) throw ArchiveError("cannot read");
+    return int(got / recordSize_);
 }
 
 void Archive::scan(const std::function<bool(int position, const char* bytes)>& visit)
 {
     const int total = count();
-    seekRecord(0);
     // Read many records per call: the file is read once, sequentially.
     const int perChunk = std::max(1, (1 << 20) / recordSize_);
     std::vector<char> buffer(size_t(perChunk) * recordSize_);
     int position = 1;
     while (position <= total) {
-        const int records = std::min(perChunk, total - position + 1);
-        const qint64 want = qint64(records) * recordSize_;
-        if (file_->read(buffer.data(), want) != want) throw ArchiveError("cannot read");
-        for (int i = 0; i < records; ++i, ++position)
+        const int wanted = std::min(perChunk, total - position + 1);
+        const int got = readRecords(position, wanted, buffer.data());
+        for (int i = 0; i < got; ++i, ++position)
             if (!visit(position, buffer.data() + size_t(i) * recordSize_)) return;
+        if (got < wanted) return;  // the file shrank under the scan
     }
 }

@@ -1,10 +1,12 @@
 #include "export_member.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 
 #include "archive/archive.h"
+#include "archive/record_ranges.h"
 #include "text/cp1252.h"
 
 namespace exporting {
@@ -58,6 +60,40 @@ void appendStoredText(std::string& out, const char* record, int offset, int capa
     out.append(reinterpret_cast<const char*>(field + begin), size_t(end - begin));
 }
 
+// The rows one range of records gives, in reading order, with the sort key of each where the
+// member sorts.
+struct RangeRows {
+    SheetRows rows;
+    QStringList keys;
+};
+
+// Adds the row of one record, unless the member leaves the record out. A Record is made only for
+// what needs the whole record: the member's choice and order, and computed cells.
+void addRecord(RangeRows& out, const Member& member, const std::vector<CompiledColumn>& columns, const char* bytes)
+{
+    std::optional<Record> record;
+    const auto whole = [&]() -> const Record& {
+        if (!record) record.emplace(*member.layout, bytes);
+        return *record;
+    };
+    if (member.keep && !member.keep(whole())) return;
+    if (member.sortKey) out.keys << member.sortKey(whole());
+    std::string& text = out.rows.buffer();
+    out.rows.startRow();
+    for (const CompiledColumn& c : columns) {
+        if (c.column->compute) {
+            const QByteArray cell = cp1252::encode(c.column->compute(whole()));
+            text.append(cell.constData(), size_t(cell.size()));
+        } else {
+            for (const CompiledPart& part : c.parts) {
+                if (part.offset < 0) text += part.literal;
+                else appendStoredText(text, bytes, part.offset, part.capacity);
+            }
+        }
+        out.rows.endCell();
+    }
+}
+
 }  // namespace
 
 QString cellText(const Column& column, const Record& record)
@@ -78,32 +114,52 @@ QStringList rowOf(const Member& member, const Record& record)
 SheetRows readRows(const Member& member, const QString& archivePath)
 {
     const std::vector<CompiledColumn> columns = compile(member);
-    SheetRows rows(int(columns.size()));
+    const int columnCount = int(columns.size());
+    std::optional<Archive> archive;
+    int count = 0;
     try {
-        Archive archive(archivePath, member.layout->size());
-        archive.scan([&](int, const char* bytes) {
-            std::optional<Record> record;  // made only for a computed cell
-            std::string& out = rows.buffer();
-            rows.startRow();
-            for (const CompiledColumn& c : columns) {
-                if (c.column->compute) {
-                    if (!record) record.emplace(*member.layout, bytes);
-                    const QByteArray cell = cp1252::encode(c.column->compute(*record));
-                    out.append(cell.constData(), size_t(cell.size()));
-                } else {
-                    for (const CompiledPart& part : c.parts) {
-                        if (part.offset < 0) out += part.literal;
-                        else appendStoredText(out, bytes, part.offset, part.capacity);
-                    }
-                }
-                rows.endCell();
-            }
-            return true;
-        });
+        archive.emplace(archivePath, member.layout->size());
+        count = archive->count();
     } catch (const ArchiveError&) {
-        // The rows read so far stay; the window shows them without a message.
+        return SheetRows(columnCount);  // no archive, no rows
     }
-    return rows;
+    // The ranges of records are read at once, one per core, and their rows joined in file order.
+    std::vector<RangeRows> parts = record_ranges::run<RangeRows>(
+        record_ranges::split(count, record_ranges::defaultRanges(count)), [&](const record_ranges::Range& range) {
+            record_ranges::Part<RangeRows> part{RangeRows{SheetRows(columnCount), {}}, true};
+            try {
+                part.whole = record_ranges::scan(*archive, range, [&](int, const char* bytes) {
+                    addRecord(part.result, member, columns, bytes);
+                });
+            } catch (const ArchiveError&) {
+                part.whole = false;  // the rows read so far stay; the window shows them without a message
+            }
+            return part;
+        });
+    RangeRows all{SheetRows(columnCount), {}};
+    if (parts.size() == 1) {
+        all = std::move(parts.front());
+    } else {
+        int rowCount = 0;
+        size_t bytes = 0;
+        for (const RangeRows& part : parts) {
+            rowCount += part.rows.size();
+            bytes += part.rows.byteCount();
+        }
+        all.rows.reserve(rowCount, bytes);
+        for (const RangeRows& part : parts) {
+            all.rows.append(part.rows);
+            all.keys << part.keys;
+        }
+    }
+    if (member.sortKey) {
+        // Equal keys keep their reading order; each row keeps its number in that order.
+        std::vector<int> order(size_t(all.rows.size()));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return all.keys.at(a) < all.keys.at(b); });
+        all.rows.reorder(order);
+    }
+    return std::move(all.rows);
 }
 
 QList<spreadsheet::Heading> headings(const Member& member)

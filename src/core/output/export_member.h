@@ -40,6 +40,11 @@ struct Member {
     QString fileName;     // the spreadsheet file in the program's folder
     QString sheetName;
     std::vector<Column> columns;
+    // A member that shows only some records, in an order of its own: the records it keeps, and the
+    // text its rows are sorted by, ascending, equal keys keeping their reading order. Unset: every
+    // record, in the archive's order.
+    std::function<bool(const Record&)> keep;
+    std::function<QString(const Record&)> sortKey;
 };
 
 // The text of one cell of a record.
@@ -48,10 +53,11 @@ QString cellText(const Column& column, const Record& record);
 // The cells of one record, one per column.
 QStringList rowOf(const Member& member, const Record& record);
 
-// The rows of every record of the archive at `archivePath`, first to last, one cell per column
-// with the text of cellText(). The archive is read once and each row is built from the stored
-// bytes, without a string per cell. The archive is created empty when missing. A failure while
-// reading ends the rows silently with those read so far.
+// The rows of the records of the archive at `archivePath` that the member keeps, one cell per
+// column with the text of cellText(), numbered in reading order, in the member's order. The archive
+// is read once, in ranges read at once on the machine's cores, and each row is built from the
+// stored bytes, without a string per cell. The archive is created empty when missing. A failure
+// while reading ends the rows silently with those read so far.
 SheetRows readRows(const Member& member, const QString& archivePath);
 
 // The file's headings: the columns' titles and widths.

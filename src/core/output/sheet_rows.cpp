@@ -42,3 +42,34 @@ void SheetRows::appendRow(const QStringList& cells)
         endCell();
     }
 }
+
+void SheetRows::reorder(const std::vector<int>& order)
+{
+    SheetRows out(columns_);
+    out.reserve(int(order.size()), text_.size());
+    out.numbers_.reserve(order.size());
+    for (int row : order) {
+        out.startRow();
+        const size_t start = rowStarts_[size_t(row)];
+        out.text_.append(text_, start, rowLength(row));
+        const auto first = cellEnds_.begin() + ptrdiff_t(size_t(row) * size_t(columns_));
+        out.cellEnds_.insert(out.cellEnds_.end(), first, first + columns_);
+        out.numbers_.push_back(number(row));
+    }
+    *this = std::move(out);
+}
+
+void SheetRows::append(const SheetRows& other)
+{
+    const size_t shift = text_.size();
+    text_ += other.text_;
+    for (size_t start : other.rowStarts_) rowStarts_.push_back(shift + start);
+    cellEnds_.insert(cellEnds_.end(), other.cellEnds_.begin(), other.cellEnds_.end());
+}
+
+void SheetRows::reserve(int rows, size_t bytes)
+{
+    text_.reserve(bytes);
+    rowStarts_.reserve(size_t(rows));
+    cellEnds_.reserve(size_t(rows) * size_t(columns_));
+}

@@ -24,6 +24,15 @@ void ListLines::append(QStringView line, int position)
     endLine(position);
 }
 
+void ListLines::append(const ListLines& other)
+{
+    const qsizetype shift = text_.size();
+    text_.append(other.text_);
+    ends_.reserve(ends_.size() + other.ends_.size());
+    for (qsizetype end : other.ends_) ends_.push_back(shift + end);
+    positions_.insert(positions_.end(), other.positions_.begin(), other.positions_.end());
+}
+
 void ListLines::endLine(int position)
 {
     ends_.push_back(text_.size());

@@ -1,14 +1,11 @@
 #include "record_search.h"
 
-#include <QFile>
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include "archive/archive.h"
+#include "archive/record_ranges.h"
 #include "text/cp1252.h"
 #include "text/text_rules.h"
 
@@ -42,8 +39,6 @@ const std::array<char16_t, 256>& decodeTable()
     }();
     return table;
 }
-
-inline void prefetchBytes(const char* p) { __builtin_prefetch(p); }
 
 inline unsigned char lowerByte(unsigned char b) { return (b >= 'A' && b <= 'Z') ? b + 32 : b; }
 
@@ -90,11 +85,6 @@ FilterSet::FilterSet(const SearchMember& member, const QStringList& typed)
     }
 }
 
-void FilterSet::prefetch(const char* record) const
-{
-    for (const Filter& f : filled_) prefetchBytes(record + f.offset);
-}
-
 bool FilterSet::matches(const char* record) const
 {
     for (const Filter& f : filled_) {
@@ -120,12 +110,6 @@ qsizetype LineBuilder::usualLength() const
     qsizetype length = 0;
     for (const Part& part : parts_) length += part.fields.empty() ? part.text.size() : (part.width > 0 ? part.width : 16);
     return length;
-}
-
-void LineBuilder::prefetch(const char* record) const
-{
-    for (const Part& part : parts_)
-        for (const Field& field : part.fields) prefetchBytes(record + field.offset);
 }
 
 void LineBuilder::write(const char* record, QString& out) const
@@ -164,53 +148,37 @@ QString LineBuilder::line(const char* record) const
     return out;
 }
 
-ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed)
+ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed, int ranges)
 {
     const FilterSet filters(member, typed);
     const LineBuilder builder(member);
-    const int recordSize = member.layout->size();
 
     // Opening through Archive keeps the rules of every archive access: a missing file is created
-    // empty, one that cannot be opened is reported.
-    Archive archive(archivePath, recordSize);
+    // empty, one that cannot be opened is reported. The ranges share this one handle.
+    Archive archive(archivePath, member.layout->size());
     const int count = archive.count();
+    if (ranges <= 0) ranges = record_ranges::defaultRanges(count);
+    const bool everyRecord = filters.filledCount() == 0;
+    std::vector<ListLines> parts = record_ranges::run<ListLines>(
+        record_ranges::split(count, ranges), [&](const record_ranges::Range& range) {
+            record_ranges::Part<ListLines> part;
+            const int records = range.last - range.first + 1;
+            if (everyRecord) part.result.reserve(records, qsizetype(records) * builder.usualLength());
+            part.whole = record_ranges::scan(archive, range, [&](int position, const char* record) {
+                if (filters.matches(record)) builder.appendLine(record, position, part.result);
+            });
+            return part;
+        });
+    if (parts.size() == 1) return std::move(parts.front());
     ListLines lines;
-    if (count == 0) return lines;
-
-    // The file is read in place through a read-only mapping: only the bytes of the searched
-    // fields are touched, and nothing is copied. Where the file cannot be mapped it is read
-    // sequentially instead.
-    QFile file(archivePath);
-    uchar* mapped = nullptr;
-    if (file.open(QIODevice::ReadOnly)) mapped = file.map(0, qint64(count) * recordSize);
-    if (mapped) {
-        // The searched fields lie far apart, one record every few kilobytes: fetching them a few
-        // records ahead hides most of the wait for memory.
-        constexpr int kAhead = 8;
-        const bool everyRecord = filters.filledCount() == 0;
-        if (everyRecord) lines.reserve(count, qsizetype(count) * builder.usualLength());
-        const char* base = reinterpret_cast<const char*>(mapped);
-#ifdef MADV_POPULATE_READ
-        // Setting the whole mapping up at once is cheaper than page by page, and lets the fetches
-        // ahead below reach pages not yet touched. Where the system cannot, pages come on demand.
-        ::madvise(mapped, size_t(count) * recordSize, MADV_POPULATE_READ);
-#endif
-        for (int p = 1; p <= count; ++p) {
-            const char* record = base + qint64(p - 1) * recordSize;
-            if (p + kAhead <= count) {
-                const char* ahead = record + qint64(kAhead) * recordSize;
-                if (everyRecord) builder.prefetch(ahead);
-                else filters.prefetch(ahead);
-            }
-            if (filters.matches(record)) builder.appendLine(record, p, lines);
-        }
-        file.unmap(mapped);
-        return lines;
+    int lineCount = 0;
+    qsizetype characters = 0;
+    for (const ListLines& part : parts) {
+        lineCount += part.count();
+        characters += part.characterCount();
     }
-    archive.scan([&](int position, const char* record) {
-        if (filters.matches(record)) builder.appendLine(record, position, lines);
-        return true;
-    });
+    lines.reserve(lineCount, characters);
+    for (const ListLines& part : parts) lines.append(part);
     return lines;
 }
 

@@ -28,8 +28,6 @@ public:
     // record matches. A filter is taken as typed, not trimmed; only the letters A to Z are
     // lower-cased, in the filter and in the field.
     bool matches(const char* record) const;
-    // Asks the processor to start fetching the bytes that matches() will read.
-    void prefetch(const char* record) const;
 
 private:
     struct Filter {
@@ -50,8 +48,6 @@ public:
     void appendLine(const char* record, int position, ListLines& out) const;
     QString line(const char* record) const;
     QString line(const Record& record) const { return line(record.data()); }
-    // Asks the processor to start fetching the bytes that a line will read.
-    void prefetch(const char* record) const;
     // About how long a line is, to reserve room for many.
     qsizetype usualLength() const;
 
@@ -72,8 +68,10 @@ private:
 
 // Runs the search over the archive at `archivePath` (opened, or created empty, as every window
 // opens an archive): the lines of the matching records in file order, each with its record's
-// position. Throws ArchiveError when the archive cannot be reached.
-ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed);
+// position. The records are split into `ranges` consecutive ranges searched at once on threads of
+// their own (0: as many as the machine's cores allow) and the lines joined in file order, so the
+// result is the one of a single scan. Throws ArchiveError when the archive cannot be reached.
+ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed, int ranges = 0);
 
 // The text a picker gives the target control: the source fields trimmed and joined with one
 // blank; appended after the target's trimmed text and ", " when the copy appends and the target

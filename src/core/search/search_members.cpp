@@ -9,6 +9,9 @@ std::vector<const search::SearchMember*> all()
         &staff(),
         &equipment(),
         &fleet(),
+        &courses(),
+        &schedule(),
+        &cases(),
     };
 }
 

@@ -26,5 +26,17 @@ const search::SearchMember& equipment();
 // TfrmTrovaFlotta: the vehicle register "Flotta_Automezzi.pro". Its own tag "flotta" loads the
 // card; the schedule card ("scadenzario") copies a vehicle's kind, make and model, and plate.
 const search::SearchMember& fleet();
+// TfrmTrovaScadenzario: the year's schedule archive named in the schedule card's lblFile. Its own
+// tag "Scadenzario" (with a capital S) loads the card; its line is also the line of the
+// schedule's lists of payments and appointments.
+const search::SearchMember& schedule();
+
+// TfrmTrovaCorsi: the course register "Corsi.pro". Its own tag "corsi" loads the card; the student
+// card ("allievi") copies a course's code, type, head of teaching and dates with it.
+const search::SearchMember& courses();
+
+// TfrmTrovaPratica: the case archive "Pratiche.pro". Its own tag "pratica" loads the card; its
+// line is also the line of the urgent cases list.
+const search::SearchMember& cases();
 
 }  // namespace searchmembers

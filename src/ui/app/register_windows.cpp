@@ -1,8 +1,11 @@
 #include "register_windows.h"
 
 #include "app/placeholder_window.h"
+#include "registers/cases/case_window.h"
+#include "registers/courses/courses_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
+#include "registers/schedule/schedule_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
 
@@ -27,12 +30,12 @@ const std::vector<RegisterEntry>& registerWindowTable()
         real<TfrmAttrezzature>(),
         real<TfrmAllievi>(),
         real<TfrmIstruttori>(),
-        placeholder("TfrmCorsi", " Rotamia - Registro Corsi"),
-        placeholder("TfrmPratica", " Rotamia - Archivio Pratiche"),
+        real<TfrmCorsi>(),
+        real<TfrmPratica>(),
         placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
         placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),
         real<TfrmFlotta>(),
-        placeholder("TfrmScadenzario", " Rotamia - Scadenzario attivit\u00e0"),
+        real<TfrmScadenzario>(),
     };
     return table;
 }

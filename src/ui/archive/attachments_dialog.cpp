@@ -12,6 +12,7 @@
 #include "platform/shell.h"
 #include "text/text_rules.h"
 #include "widgets/icons.h"
+#include "widgets/line_edits.h"
 #include "widgets/window_setup.h"
 
 const QStringList TfrmAllegaCartella::kCardLabels = {
@@ -59,6 +60,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* card, const QString& tag) : QDia
         grid->addWidget(new QLabel(QStringLiteral("Descrizione %1 file allegato:").arg(ordinal), this), 2, 0, 1, 4);
         descriptions_[i] = new QLineEdit(this);
         descriptions_[i]->setObjectName(QStringLiteral("txtDesc") + n);
+        line_edits::dropControlCharacters(descriptions_[i]);
         grid->addWidget(descriptions_[i], 3, 0, 1, 4);
         layout->addSpacing(8);
         layout->addLayout(grid);

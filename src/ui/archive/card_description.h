@@ -26,6 +26,7 @@ struct CardCell {
     QString button;  // control name of a button beside the field (imp..., btn...)
 };
 
+// A hidden field (FieldKind::Hidden) placed in a section shows as a label of text set by the program.
 struct CardSection {
     QString title;   // empty: a frame without a title
     int column = 0;  // 0: full width; 1: left half; 2: right half
@@ -72,5 +73,9 @@ struct CardDescription {
     std::vector<CardButton> buttons; // the card's own buttons
     QMap<QString, QString> hintOverrides;  // common toolbar hints that read differently here
     QMap<QString, QStringList> comboItems; // fields shown as editable drop-down lists
+    QStringList listOnlyFields;      // drop-down lists that take only their entries: typing does nothing
+    QString insertedMessage = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");  // after an append
     const exporting::Member* exportMember = nullptr;  // what cmdEsporta writes
+    QString exportButton;            // the export button's name when not "cmdEsporta"; it then reads "Excel"
+    QString readyText;               // the status line's first text when it is not the common one
 };

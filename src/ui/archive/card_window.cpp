@@ -26,10 +26,14 @@
 #include "text/text_rules.h"
 #include "widgets/focus_frame.h"
 #include "widgets/icons.h"
+#include "widgets/line_edits.h"
 
 namespace {
 
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kChangedElsewhere = QStringLiteral(
+    "Attenzione: un'altra postazione ha modificato questa scheda dopo che \u00e8 stata aperta.\r\n\r\n"
+    "Sostituire le modifiche dell'altra postazione con quelle della scheda corrente?");
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
 // The common toolbar: name, caption, icon, badge colour and letter, status hint.
@@ -100,7 +104,7 @@ CardWindow::CardWindow(CardDescription description)
     stack->addWidget(buildToolbar());
     stack->addWidget(buildForm(), 1);
 
-    panInfo_ = new QLabel(kReady, central);
+    panInfo_ = new QLabel(description_.readyText.isEmpty() ? kReady : description_.readyText, central);
     panInfo_->setObjectName(QStringLiteral("panInfo"));
     panInfo_->setMinimumHeight(24);
     panInfo_->setStyleSheet(QStringLiteral(
@@ -171,7 +175,11 @@ QWidget* CardWindow::buildToolbar()
         connect(attach, &QToolButton::clicked, this, &CardWindow::attachClick);
     }
     connect(tool(kStampa), &QToolButton::clicked, this, [this] { cmdStampaClick(); });
-    connect(tool(kEsporta), &QToolButton::clicked, this, [this] { cmdEsportaClick(); });
+    QToolButton* exporter = description_.exportButton.isEmpty()
+                                ? tool(kEsporta)
+                                : addTool(bar, description_.exportButton, QStringLiteral("Excel"),
+                                          QString::fromLatin1(kEsporta.icon), QString::fromUtf8(kEsporta.hint));
+    connect(exporter, &QToolButton::clicked, this, [this] { cmdEsportaClick(); });
     for (const CardButton& b : description_.buttons)
         if (b.inToolbar) addTool(bar, b.name, b.caption, b.icon, b.hint);
     bar->addStretch();
@@ -219,7 +227,7 @@ QWidget* CardWindow::buildForm()
 
     // The attachment labels and any other hidden field live in the form, out of sight.
     for (const FieldDef& f : layout().fields()) {
-        if (f.kind != FieldKind::Hidden) continue;
+        if (f.kind != FieldKind::Hidden || fields_.count(QString::fromLatin1(f.name))) continue;
         auto* label = new QLabel(form);
         label->setObjectName(QString::fromLatin1(f.name));
         label->hide();
@@ -274,7 +282,7 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     line->addWidget(field, 1);
     if (!cell.button.isEmpty()) line->addWidget(createFormButton(cell.button, holder));
     v->addLayout(line);
-    if (const int width = widthForCapacity(def.capacity); width > 0 && def.kind == FieldKind::Text && cell.button.isEmpty()) {
+    if (const int width = widthForCapacity(def.capacity); width > 0 && def.kind != FieldKind::Flag && cell.button.isEmpty()) {
         field->setFixedWidth(width);
         line->addStretch();
         holder->setMaximumWidth(std::max(width, caption->sizeHint().width()) + 2 * frame);
@@ -290,6 +298,12 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         auto* box = new QCheckBox(QString::fromUtf8(def.label), parent);
         watchForHint(box, hintFor(name, QString()));
         field = box;
+    } else if (def.kind == FieldKind::Hidden) {
+        // A hidden field placed in a section shows the text the program sets, as a label.
+        auto* label = new QLabel(parent);
+        label->setMinimumHeight(24);
+        label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3c6e;"));
+        field = label;
     } else if (description_.comboItems.contains(name)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -298,12 +312,14 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(description_.comboItems.value(name));
         combo->lineEdit()->setMaxLength(def.capacity);
+        line_edits::dropControlCharacters(combo->lineEdit());
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
         field = combo;
     } else {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(def.capacity);
+        line_edits::dropControlCharacters(edit);
         edit->installEventFilter(this);
         if (description_.dateFields.contains(name)) {
             edit->setReadOnly(true);
@@ -312,7 +328,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = edit;
     }
     field->setObjectName(name);
-    if (def.kind != FieldKind::Flag) {
+    if (def.kind == FieldKind::Text) {
         field->setMinimumHeight(24);
         if (description_.highlight == FocusHighlight::Frame) FocusFrame::attach(field);
     }
@@ -391,6 +407,9 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && rejectsTypedText(name, static_cast<QKeyEvent*>(event)->text()))
             return true;
+        if (event->type() == QEvent::FocusOut && description_.listOnlyFields.contains(name) &&
+            !description_.comboItems.value(name).contains(text(name)))
+            setText(name, QString());  // what is left of an entry after Backspace or Delete
         if (event->type() == QEvent::FocusOut && description_.amountFields.contains(name)) {
             // Leaving the field, not a menu or another window taking the focus for a while.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -412,6 +431,9 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool CardWindow::rejectsTypedText(const QString& field, const QString& typed) const
 {
+    // A list-only field takes its value from the list: every printable key is swallowed.
+    if (description_.listOnlyFields.contains(field))
+        return std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
     const bool digits = description_.digitFields.contains(field);
     const bool amount = description_.amountFields.contains(field);
     if (!digits && !amount) return false;
@@ -478,6 +500,13 @@ void CardWindow::loadRecord(const Record& record, int position)
         }
     }
     setPosition(position);
+    remember(position, record);
+}
+
+void CardWindow::remember(int position, const Record& record)
+{
+    loadedPosition_ = position;
+    loadedBytes_ = record.bytes();
 }
 
 void CardWindow::loadPosition(Archive& archive, int position)
@@ -535,11 +564,21 @@ void CardWindow::cmdSalvaClick()
         Archive archive(archivePath(), layout().size());
         const Record record = recordFromScreen();
         if (const int p = position(); p > 0) {
-            archive.overwrite(p, record);
+            // Another workstation may have saved this card since it was loaded here: its changes
+            // are replaced only when the user says so.
+            if (p != loadedPosition_) {
+                archive.overwrite(p, record);
+            } else if (!archive.overwriteIfUnchanged(p, loadedBytes_.data(), record.data())) {
+                if (!messages::confirm(this, kChangedElsewhere)) return;
+                archive.overwrite(p, record);
+            }
+            remember(p, record);
             done = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
         } else {
-            setPosition(archive.append(record));
-            done = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+            const int appended = archive.append(record);
+            setPosition(appended);
+            remember(appended, record);
+            done = description_.insertedMessage;
         }
     } catch (const ArchiveError&) {
         messages::error(this, kArchiveAccessMessage);
@@ -624,6 +663,7 @@ void CardWindow::cmdDuplicaClick()
         messages::error(this, kArchiveAccessMessage);
         return;
     }
+    clearForDuplicate();
     if (QWidget* first = control(description_.firstField)) first->setFocus();
     messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
                                                "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));

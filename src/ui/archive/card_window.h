@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <map>
+#include <vector>
 
 #include "app/register_window.h"
 #include "archive/card_description.h"
@@ -36,8 +37,8 @@ public:
     QWidget* control(const QString& name) const;
     QAbstractButton* button(const QString& name) const;
 
-    // The common toolbar.
-    void cmdNuovoClick();
+    // The common toolbar. A register whose new card differs from the card shown afresh extends New.
+    virtual void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
@@ -51,6 +52,8 @@ protected:
     virtual void resetToNewCard();
     // The checks before a save, in order; shows the first failure and returns false.
     virtual bool validateBeforeSave();
+    // Duplicate: what the new card does not keep of the stored one, beyond its position.
+    virtual void clearForDuplicate() {}
     // The full path of the card's archive.
     virtual QString archivePath() const;
 
@@ -81,6 +84,8 @@ private:
     QToolButton* addTool(QHBoxLayout* bar, const QString& name, const QString& caption, const QString& icon,
                          const QString& hint);
     void setPosition(int position);
+    // The record as this card last read or wrote it, to tell whether another workstation changed it.
+    void remember(int position, const Record& record);
     void loadPosition(class Archive& archive, int position);
     void watchForHint(QWidget* w, const QString& hint);
     void watchBackground(QWidget* w);
@@ -92,4 +97,6 @@ private:
     std::map<QString, QWidget*> fields_;
     std::map<const QObject*, QString> hints_;
     QStringList chain_;
+    int loadedPosition_ = 0;
+    std::vector<char> loadedBytes_;
 };

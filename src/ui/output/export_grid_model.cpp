@@ -15,7 +15,7 @@ int ExportGridModel::columnCount(const QModelIndex& parent) const
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_.size()) return {};
-    if (index.column() == 0) return QString::number(index.row() + 1);
+    if (index.column() == 0) return QString::number(rows_.number(index.row()));
     return rows_.cell(index.row(), index.column() - 1);
 }
 

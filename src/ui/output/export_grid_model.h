@@ -5,7 +5,7 @@
 
 #include "output/sheet_rows.h"
 
-// The export grid's contents as a model: the "N." column with each row's 1-based number, then one
+// The export grid's contents as a model: the "N." column with each row's number in reading order, then one
 // column per exported field. Cells are made as the view asks for them, so a grid of a hundred
 // thousand rows opens at once and holds only the compact rows.
 class ExportGridModel : public QAbstractTableModel {

@@ -15,7 +15,7 @@
 ListPage::ListPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("panContainer"));
-    auto* column = new QVBoxLayout(this);
+    auto* column = column_ = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(6);
     for (const QString& line :
@@ -98,6 +98,17 @@ bool ListPage::eventFilter(QObject* watched, QEvent* event)
 
 void ListPage::setDoubleClickHintVisible(bool visible) { hint_->setVisible(visible); }
 
+void ListPage::setHintText(const QString& text)
+{
+    hint_->setText(text);
+    hint_->show();
+}
+
+void ListPage::addHeading(QWidget* heading) { column_->insertWidget(0, heading); }
+
+// The footer goes just above the row of the count line and the buttons, which is the last item.
+void ListPage::addFooter(QWidget* footer) { column_->insertWidget(column_->count() - 1, footer); }
+
 void ListPage::setLines(ListLines lines)
 {
     if (sorted_) lines.sortByText();
@@ -128,8 +139,9 @@ void ListPage::btnStampaClick() { printList(window(), printTitle_, lines().toStr
 
 void ListPage::lstRecordsDblClick()
 {
+    if (!choose_) return;
     const int row = list_->selectedRow();
-    if (row >= 0 && choose_) {
+    if (row >= 0) {
         try {
             choose_(lines().position(row));
         } catch (const std::exception&) {

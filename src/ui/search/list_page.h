@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The page shared by every list window (panContainer): the explanation lines, the find box
 // txtTrova with btnTrova, the list lstRecords, the double-click hint, the count line lblTrovate
@@ -23,7 +24,8 @@ class QPushButton;
 //   trailer lines. The window stays open.
 // - a double click on a line: the choose action runs with the position of the record that line
 //   was built from, then the window closes; whatever the action throws closes it silently, and so
-//   does a double click with no line selected.
+//   does a double click with no line selected. A list without a choose action ignores double
+//   clicks.
 // - Chiudi: closes the window.
 // The window is closed by emitting closeRequested(); the owning dialog connects it.
 class ListPage : public QWidget {
@@ -38,10 +40,16 @@ public:
     // an unsorted one shows them in the order given, which is the file order.
     void setSorted(bool sorted) { sorted_ = sorted; }
     // What a double click does with the chosen record's position; without one, a double click
-    // only closes the window. The action may throw (an archive failure): the window still closes.
+    // does nothing. The action may throw (an archive failure): the window still closes.
     void setChooseAction(std::function<void(int position)> action) { choose_ = std::move(action); }
     // The double-click hint is shown only for lists whose lines open a card.
     void setDoubleClickHintVisible(bool visible);
+    // The line under the list in place of the double-click hint.
+    void setHintText(const QString& text);
+    // A window's own widgets on the page: a heading above the explanation lines, a row between the
+    // line under the list and the buttons.
+    void addHeading(QWidget* heading);
+    void addFooter(QWidget* footer);
 
     void setLines(ListLines lines);
     const ListLines& lines() const { return list_->lines(); }
@@ -68,6 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QVBoxLayout* column_;
     RecordListView* list_;
     QLineEdit* txtTrova_;
     QPushButton* btnTrova_;

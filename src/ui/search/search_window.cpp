@@ -17,6 +17,7 @@
 #include "search/record_search.h"
 #include "text/text_rules.h"
 #include "widgets/focus_frame.h"
+#include "widgets/line_edits.h"
 #include "widgets/window_setup.h"
 
 namespace {
@@ -103,6 +104,7 @@ QWidget* SearchWindow::buildFilterPage()
         auto* field = new QLineEdit(page);
         field->setObjectName(QStringLiteral("txtFiltro%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         field->setAccessibleName(member_.filters[size_t(i)].label);
+        line_edits::dropControlCharacters(field);
         field->setMinimumHeight(24);
         caption->setBuddy(field);
         field->installEventFilter(this);

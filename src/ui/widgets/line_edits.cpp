@@ -25,6 +25,29 @@ private:
 };
 }  // namespace
 
+QString withoutControlCharacters(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\t') out += u' ';
+        else if (c.category() != QChar::Other_Control) out += c;
+    }
+    return out;
+}
+
+void dropControlCharacters(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString clean = withoutControlCharacters(text);
+        if (clean == text) return;
+        // The cursor stays after the same character it followed.
+        const int cursor = int(withoutControlCharacters(text.left(edit->cursorPosition())).size());
+        edit->setText(clean);
+        edit->setCursorPosition(cursor);
+    });
+}
+
 void setTextWhole(QLineEdit* edit, const QString& text)
 {
     if (text.size() > edit->maxLength()) {

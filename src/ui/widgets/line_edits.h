@@ -11,4 +11,12 @@ namespace line_edits {
 // and comes back as the user shortens the text; the card cuts it to capacity when it is stored.
 void setTextWhole(QLineEdit* edit, const QString& text);
 
+// Text typed or pasted into a one-line field drops control characters (a tab becomes a blank):
+// line breaks and the like would be stored inside the text and break list lines, exports and
+// prints. Text the program sets, such as a value loaded from an archive, is left as it is.
+void dropControlCharacters(QLineEdit* edit);
+
+// The text without control characters, a tab turned into a blank.
+QString withoutControlCharacters(const QString& text);
+
 }  // namespace line_edits

@@ -2,12 +2,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "archive/archive.h"
+#include "platform/file_faults.h"
 
 namespace {
 
@@ -104,25 +112,146 @@ TEST_F(ArchiveTest, HeldLockGivesAnErrorAndWritesNothing)
 {
     Archive archive(path(), R);
     archive.append(recordOf('a').constData());
-    // Another live process on this machine holds the lock: our pid stands in for it.
-    QLockFile other(path() + QStringLiteral(".lck"));
-    ASSERT_TRUE(other.tryLock(0));
-    EXPECT_THROW(archive.append(recordOf('b').constData()), ArchiveError);
-    EXPECT_THROW(archive.overwrite(1, recordOf('b').constData()), ArchiveError);
-    other.unlock();
-    EXPECT_EQ(fileBytes(path()), recordOf('a'));
+    // A second handle stands in for another workstation: it holds the write lock of the archive.
+    Archive other(path(), R);
+    file_faults::onCall(file_faults::Operation::Write, 1, [&] {
+        EXPECT_THROW(archive.append(recordOf('b').constData()), ArchiveError);
+        EXPECT_THROW(archive.read(1), ArchiveError);
+    });
+    other.overwrite(1, recordOf('c').constData());
+    file_faults::reset();
+    EXPECT_EQ(fileBytes(path()), recordOf('c'));
 }
 
-TEST_F(ArchiveTest, LockOfADeadProgramDoesNotBlock)
+TEST_F(ArchiveTest, LockDiesWithItsHolder)
 {
-    // A lock file naming a process that no longer exists, as a crash leaves it.
-    {
-        QFile f(path() + QStringLiteral(".lck"));
-        f.open(QIODevice::WriteOnly);
-        f.write("999999\nrotamia\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    }
     Archive archive(path(), R);
-    EXPECT_EQ(archive.append(recordOf('a').constData()), 1);
+    archive.append(recordOf('a').constData());
+    QProcess holder;
+    holder.start(QStringLiteral(ROTAMIA_TEST_HELPERS "/archive_lock_holder"), {path()});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    EXPECT_THROW(archive.append(recordOf('b').constData()), ArchiveError);
+    holder.kill();  // SIGKILL: no chance to let go of anything
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(archive.append(recordOf('b').constData()), 2);
+
+    // Killed in the middle of its saves, a writer blocks nobody and leaves whole records.
+    QProcess writer;
+    writer.start(QStringLiteral(ROTAMIA_TEST_HELPERS "/archive_appender"), {path(QStringLiteral("Altro.pro")), "100000", "1"});
+    ASSERT_TRUE(writer.waitForStarted());
+    while (QFileInfo(path(QStringLiteral("Altro.pro"))).size() < 64 * 20) QThread::msleep(5);
+    writer.kill();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    Archive other(path(QStringLiteral("Altro.pro")), 64);
+    const int n = other.count();
+    EXPECT_EQ(other.append(QByteArray(64, 'z').constData()), n + 1);
+}
+
+TEST_F(ArchiveTest, WritableArchiveInAReadOnlyFolderSaves)
+{
+    {
+        Archive archive(path(), R);
+        archive.append(recordOf('a').constData());
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
+    ::chmod(QFile::encodeName(path()).constData(), 0666);
+    // The save runs as a user the folder's permissions hold for: as root, in a child that has
+    // become nobody.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        if (::access(QFile::encodeName(dir.path() + "/probe").constData(), F_OK) != 0 &&
+            ::open(QFile::encodeName(dir.path() + "/probe").constData(), O_CREAT | O_WRONLY, 0666) >= 0)
+            ::_exit(4);  // the folder is writable after all
+        try {
+            Archive archive(path(), R);
+            archive.overwrite(1, recordOf('b').constData());
+            ::_exit(archive.append(recordOf('c').constData()) == 2 ? 0 : 1);
+        } catch (const ArchiveError&) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4) GTEST_SKIP() << "no user the folder holds for";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(fileBytes(path()), recordOf('b') + recordOf('c'));
+}
+
+TEST_F(ArchiveTest, ReadsSeeWholeRecordsWhileAnotherProcessOverwrites)
+{
+    // Records spanning several memory pages, so a write is never one copy.
+    constexpr int kSize = 3 * 4096 + 1234;
+    {
+        Archive archive(path(), kSize);
+        archive.append(std::vector<char>(kSize, 'A').data());
+    }
+    QProcess writer;
+    writer.start(QStringLiteral(ROTAMIA_TEST_HELPERS "/archive_overwriter"), {path(), QString::number(kSize), "400"});
+    ASSERT_TRUE(writer.waitForStarted());
+    int reads = 0;
+    int torn = 0;
+    while (writer.state() != QProcess::NotRunning || reads == 0) {
+        Archive archive(path(), kSize);
+        const std::vector<char> bytes = archive.read(1);
+        const char first = bytes[0];
+        if ((first != 'A' && first != 'B') || std::count(bytes.begin(), bytes.end(), first) != kSize) ++torn;
+        ++reads;
+        writer.waitForFinished(0);
+    }
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+}
+
+TEST_F(ArchiveTest, PositionsBeyondAnIntAreRefusedNeverWritten)
+{
+    // Sparse files: one-byte records numbered up to the last int position and one past it.
+    QFile full(path());
+    ASSERT_TRUE(full.open(QIODevice::ReadWrite));
+    if (!full.resize(qint64(INT_MAX))) GTEST_SKIP() << "the file system takes no file this large";
+    full.close();
+    {
+        Archive archive(path(), 1);
+        EXPECT_EQ(archive.count(), INT_MAX);
+        EXPECT_THROW(archive.append("x"), ArchiveError);
+    }
+    EXPECT_EQ(QFileInfo(path()).size(), qint64(INT_MAX));
+    ASSERT_TRUE(QFile::resize(path(), qint64(INT_MAX) + 5));
+    Archive archive(path(), 1);
+    EXPECT_THROW(archive.count(), ArchiveError);
+    EXPECT_THROW(archive.append("x"), ArchiveError);
+    EXPECT_THROW(archive.overwrite(6, "x"), ArchiveError);
+    EXPECT_EQ(QFileInfo(path()).size(), qint64(INT_MAX) + 5);
+    QFile::remove(path());
+}
+
+TEST_F(ArchiveTest, ScanOfAFileCutShortOrFailingMidwayEndsCleanly)
+{
+    constexpr int kSize = 4000;  // 262 records in the scan's first block of a megabyte
+    {
+        Archive archive(path(), kSize);
+        for (int i = 0; i < 600; ++i) archive.append(std::vector<char>(kSize, char('a' + i % 26)).data());
+    }
+    // Another process cuts the file to half between the scan's two reads: the scan lists what it read.
+    Archive archive(path(), kSize);
+    file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+        QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(300 * kSize), path()});
+    });
+    int last = 0;
+    archive.scan([&](int position, const char* bytes) {
+        EXPECT_EQ(bytes[0], char('a' + (position - 1) % 26));
+        last = position;
+        return true;
+    });
+    EXPECT_EQ(last, 300);
+    // A read that fails (a broken network share) is an error, never a crash.
+    file_faults::reset();
+    file_faults::failAt(file_faults::Operation::Read, 2, EIO);
+    EXPECT_THROW(archive.scan([](int, const char*) { return true; }), ArchiveError);
+    file_faults::reset();
 }
 
 TEST_F(ArchiveTest, ConcurrentAppendsFromSeveralProcessesKeepEveryRecord)

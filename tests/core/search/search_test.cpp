@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "archive/archive.h"
+#include "platform/file_faults.h"
 #include "registers/students/student_layout.h"
 #include "search/record_search.h"
 #include "search/search_members.h"
@@ -238,4 +242,33 @@ TEST_F(SearchRun, MissingArchiveIsCreatedEmptyAndUnreachableOneFails)
     EXPECT_TRUE(QFile::exists(path()));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Cartella.pro")));
     EXPECT_THROW(run(dir.filePath(QStringLiteral("Cartella.pro")), testMember(), {}), ArchiveError);
+}
+
+TEST_F(SearchRun, ArchiveCutShortOrFailingUnderTheSearchNeverCrashes)
+{
+    std::vector<std::vector<QByteArray>> records(10000, {"Rossi", "Roma"});
+    write(records);
+    // Another workstation copies a shorter archive over this one between the search's two reads:
+    // the search lists the cards it could read. Read as one range, the cut falls at a known card.
+    file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+        QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(5000 * testLayout().size()), path()});
+    });
+    const ListLines lines = run(path(), testMember(), {"ross"}, 1);
+    EXPECT_EQ(lines.count(), 5000);
+    EXPECT_EQ(lines.position(lines.count() - 1), 5000);
+    // Read as two ranges at once, a range may have been read before the cut or after it: the lines
+    // are still the first cards of the file, in order, with none missing in between.
+    write(records);
+    file_faults::reset();
+    file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+        ASSERT_EQ(::truncate(QFile::encodeName(path()).constData(), 5000 * testLayout().size()), 0);
+    });
+    const ListLines ranged = run(path(), testMember(), {"ross"}, 2);
+    EXPECT_GE(ranged.count(), 5000);
+    for (int i = 0; i < ranged.count(); ++i) ASSERT_EQ(ranged.position(i), i + 1);
+    // A read error of a network share gives the access failure.
+    file_faults::reset();
+    file_faults::failAt(file_faults::Operation::Read, 2, EIO);
+    EXPECT_THROW(run(path(), testMember(), {"ross"}), ArchiveError);
+    file_faults::reset();
 }

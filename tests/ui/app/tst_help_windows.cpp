@@ -122,6 +122,8 @@ private slots:
         QTest::newRow("students") << "TfrmAllievi" << 9;
         QTest::newRow("student export") << "TfrmExpAllievi" << 3;
         QTest::newRow("equipment") << "TfrmAttrezzature" << 10;
+        QTest::newRow("courses") << "TfrmCorsi" << 11;
+        QTest::newRow("cases") << "TfrmPratica" << 10;
         QTest::newRow("schedule lists") << "TfrmExpImminenti" << 4;
         QTest::newRow("protocol summary") << "TfrmRiepProtocollo" << 2;
     }

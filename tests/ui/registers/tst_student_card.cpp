@@ -2,6 +2,7 @@
 // behaviour, attachments and duplication, with the bytes checked in the archive file.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +242,62 @@ private slots:
         QCOMPARE(shown[1].text, kAccess);
         QCOMPARE(position(), QString());
         QCOMPARE(field("txtAllievo"), QString("NUOVO"));
+    }
+
+    void secondWorkstationAsksBeforeReplacingAnotherSave()
+    {
+        saveCard("PRIMO");
+        saveCard("SECONDO");
+        saveCard("TERZO");
+        // Two workstations show card 3; the first saves a change and is asked nothing.
+        TfrmAllievi other;
+        other.show();
+        clickOn(&other, "cmdUltimo");
+        QCOMPARE(other.text("txtAllievo"), QString("TERZO"));
+        card->setText("txtNote", "dalla prima postazione");
+        clickOn(card.get(), "cmdSalva");
+        QCOMPARE(env->messageTexts(), QStringList{kChanged});
+        const QByteArray firstSaved = env->readFile("Allievi.pro");
+
+        // The second is asked; No saves nothing and leaves its screen as it is.
+        const QString question = "Attenzione: un'altra postazione ha modificato questa scheda dopo che \u00e8 stata "
+                                 "aperta.\r\n\r\nSostituire le modifiche dell'altra postazione con quelle della scheda "
+                                 "corrente?";
+        other.setText("txtAllievo", "TERZO BIS");
+        messages::setNextAnswers({false});
+        clickOn(&other, "cmdSalva");
+        auto shown = env->messages();
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].kind, MessageKind::Confirmation);
+        QCOMPARE(shown[0].text, question);
+        QCOMPARE(env->readFile("Allievi.pro"), firstSaved);
+        QCOMPARE(other.text("txtAllievo"), QString("TERZO BIS"));
+        QCOMPARE(other.text("txtNote"), QString());
+
+        // Yes writes the second's card; saving it again asks nothing more.
+        messages::setNextAnswers({true});
+        clickOn(&other, "cmdSalva");
+        QCOMPARE(env->messageTexts(), (QStringList{question, kChanged}));
+        const Record second = other.recordFromScreen();
+        QCOMPARE(env->readFile("Allievi.pro").mid(2 * 3141), QByteArray(second.data(), 3141));
+        clickOn(&other, "cmdSalva");
+        QCOMPARE(env->messageTexts(), QStringList{kChanged});
+        QCOMPARE(env->readFile("Allievi.pro").left(2 * 3141), firstSaved.left(2 * 3141));
+    }
+
+    void controlCharactersTypedOrPastedAreDropped()
+    {
+        auto* edit = child<QLineEdit>(card.get(), "txtNote");
+        edit->setFocus();
+        QApplication::clipboard()->setText(QString("Rossi\r\nMario\tlezione\x1b\x7f") + QChar(0) + " serale");
+        edit->paste();
+        QCOMPARE(edit->text(), QString("RossiMario lezione serale"));
+        QCOMPARE(edit->cursorPosition(), 25);
+        // A value already stored loads as it is.
+        Record stored(students::layout());
+        stored.setText(QStringLiteral("txtNote"), QStringLiteral("riga uno\nriga due"));
+        card->loadRecord(stored, 1);
+        QCOMPARE(edit->text(), QString("riga uno\nriga due"));
     }
 
     void buttonsShowTheirHintsAndTheBackgroundClearsIt()

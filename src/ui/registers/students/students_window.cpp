@@ -7,6 +7,8 @@
 #include "output/student_print_window.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "registers/courses/attendance_windows.h"
+#include "registers/courses/lesson_window.h"
 #include "registers/students/student_layout.h"
 #include "search/search_members.h"
 #include "search/search_window.h"
@@ -90,6 +92,10 @@ TfrmAllievi::TfrmAllievi() : CardWindow(describe())
             [this] { openTaxCodeCheck(this, text(QStringLiteral("txtCodFiscPro"))); });
     connect(button(QStringLiteral("impResponsabile")), &QAbstractButton::clicked, this,
             [this] { openSearch(this, searchmembers::staff(), QStringLiteral("allievi")); });
+    connect(button(QStringLiteral("impCorso")), &QAbstractButton::clicked, this,
+            [this] { openSearch(this, searchmembers::courses(), QStringLiteral("allievi")); });
+    connect(button(QStringLiteral("cmdFrequentatoriOra")), &QAbstractButton::clicked, this,
+            [this] { openCurrentAttendees(this); });
 }
 
 void TfrmAllievi::btnEmailClick()
@@ -115,7 +121,7 @@ void TfrmAllievi::btnLezioniGuidaClick()
                                                             "guida \u00e8 necessario indicare cognome e nome dell'allievo."));
         return;
     }
-    // The driving-lesson calendar opens here once the course register provides it.
+    openDrivingLessons(this);
 }
 
 void TfrmAllievi::cmdStampaClick() { openStudentPrint(this); }

@@ -1,0 +1,11 @@
+#include "course_layout.h"
+
+namespace courses {
+
+const RecordLayout& layout()
+{
+    static const RecordLayout instance(kFields);
+    return instance;
+}
+
+}  // namespace courses
