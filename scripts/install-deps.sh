@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
   lame gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
   libgl-dev libxkbcommon-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation2 fonts-dejavu adwaita-icon-theme
   libgtest-dev googletest
   xvfb xauth xdotool poppler-utils desktop-file-utils

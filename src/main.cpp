@@ -5,6 +5,7 @@
 
 #include "app/product.h"
 #include "app/window_flow.h"
+#include "platform/translations.h"
 #include "widgets/icons.h"
 
 int main(int argc, char** argv)
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Dates are "dd/mm/yyyy" and numbers use the decimal comma throughout the program.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    translations::installItalian();
     icons::chooseTheme();
     app.setQuitOnLastWindowClosed(false);
 

@@ -7,6 +7,7 @@
 #include "registers/courses/course_help.h"
 #include "registers/equipment/equipment_help.h"
 #include "registers/fleet/fleet_help.h"
+#include "registers/protocol/protocol_help.h"
 #include "registers/schedule/schedule_help.h"
 #include "registers/staff/staff_help.h"
 
@@ -298,6 +299,7 @@ QString textFor(const QString& title)
         {QStringLiteral("Applicazione Registro Corsi."), courses::helpText()},
         {QStringLiteral("Applicazione Scadenzario Attività."), schedule::helpText()},
         {QStringLiteral("Applicazione Archivio Pratiche."), cases::helpText()},
+        {QStringLiteral("Applicazione Protocollo Posta."), protocol::helpText()},
         {QStringLiteral("Riepilogo protocollo per intervallo di tempo."), protocolSummaryText()},
         {QStringLiteral("Esportazione archivio allievi in Microsoft Excel."),
          exportText(QStringLiteral("le schede dell'archivio degli allievi"), QStringLiteral("Registro_Allievi.xls"))},

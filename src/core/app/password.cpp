@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "settings/ini_file.h"
+#include "text/cp1252.h"
 #include "text/text_rules.h"
 
 namespace password {
@@ -33,7 +34,7 @@ QString scramble(const QString& plain)
     QString out;
     std::uint16_t key = kStartKey;
     for (QChar c : plain) {
-        const std::uint8_t x = std::uint8_t(c.unicode() & 0xFF) ^ std::uint8_t(key >> 8);
+        const std::uint8_t x = cp1252::fromUnicode(c) ^ std::uint8_t(key >> 8);
         out += QLatin1Char(digits[x >> 4]);
         out += QLatin1Char(digits[x & 0xF]);
         key = nextKey(key, x);
@@ -50,10 +51,23 @@ std::optional<QString> unscramble(const QString& hex)
         const int lo = hexDigit(hex.at(i + 1));
         if (hi < 0 || lo < 0) return std::nullopt;
         const std::uint8_t x = std::uint8_t(hi * 16 + lo);
-        out += QChar(char16_t(x ^ std::uint8_t(key >> 8)));
+        out += cp1252::toUnicode(x ^ std::uint8_t(key >> 8));
         key = nextKey(key, x);
     }
     return out;
+}
+
+QString unstorableCharacter(const QString& newPassword)
+{
+    for (qsizetype i = 0; i < newPassword.size(); ++i) {
+        const QChar c = newPassword.at(i);
+        if (cp1252::holds(c)) continue;
+        // A character beyond the Basic Multilingual Plane is a pair of code units: name it whole.
+        if (c.isHighSurrogate() && i + 1 < newPassword.size() && newPassword.at(i + 1).isLowSurrogate())
+            return newPassword.mid(i, 2);
+        return QString(c);
+    }
+    return QString();
 }
 
 QString normalised(const QString& typed) { return text::trimmed(text::upperAscii(typed)); }
@@ -70,6 +84,7 @@ std::optional<QString> readStored(const QString& path)
 
 bool writeStored(const QString& path, const QString& newPassword)
 {
+    if (!unstorableCharacter(newPassword).isEmpty()) return false;
     return IniFile(path).write(kSection, kKey, text::trimmed(scramble(normalised(newPassword))));
 }
 

@@ -67,7 +67,8 @@ std::vector<std::pair<QString, QString>> rowValues(const Sheet& sheet, const Con
     std::vector<std::pair<QString, QString>> out;
     for (const Row& row : sheet.rows) {
         QString value = text::trimmed(controlText(QString::fromLatin1(row.field)));
-        if (*row.joined) value += QLatin1Char(' ') + text::trimmed(controlText(QString::fromLatin1(row.joined)));
+        if (*row.joined)
+            value += QString::fromUtf8(row.separator) + text::trimmed(controlText(QString::fromLatin1(row.joined)));
         out.emplace_back(QString::fromLatin1(row.box), value);
     }
     return out;

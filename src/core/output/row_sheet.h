@@ -18,7 +18,8 @@ struct Row {
     const char* label;        // UTF-8
     const char* box;          // the name of the value box
     const char* field;        // the card control whose text fills it
-    const char* joined = "";  // a second control whose text follows the first after one blank
+    const char* joined = "";  // a second control whose text follows the first after the separator
+    const char* separator = " ";  // UTF-8
 };
 
 // What tells one sheet from another; the rest of the layout is common. The rows are those of a
@@ -41,7 +42,7 @@ QString labelName(const Row& row);
 report::ReportTemplate makeTemplate(const Sheet& sheet);
 
 // The value of every row in order, keyed by the value box's name: the trimmed text of the control,
-// or the trimmed texts of the two controls joined by one blank.
+// or the trimmed texts of the two controls joined by the row's separator.
 std::vector<std::pair<QString, QString>> rowValues(const Sheet& sheet, const ControlText& controlText);
 
 // Fills the sheet's template: portrait, every row in order, then the footer "txtCalce".

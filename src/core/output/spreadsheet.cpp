@@ -49,7 +49,10 @@ QString head(const QString& sheetName, const QList<Heading>& headings)
 
 constexpr std::string_view kRowOpen = "<tr>";
 constexpr std::string_view kRowClose = "</tr>";
-constexpr std::string_view kCellOpen = "<td style=\"text-align: left;\">";
+// A data cell is text to the spreadsheet programs, whatever it holds: the number format "@" for
+// Excel in its style and for LibreOffice in "sdnum". Otherwise a phone number "0547123456" or a
+// code "007" loses its leading zeros and "=1+1" becomes a formula.
+constexpr std::string_view kCellOpen = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 constexpr std::string_view kCellClose = "</td>";
 constexpr std::string_view kEnd = "</table></body></html>";
 // The longest a byte of a cell can become ("&amp;").

@@ -29,7 +29,8 @@ using Progress = std::function<void(int rowsWritten)>;
 QString escaped(const QString& text);
 
 // The whole file, handed to `sink` in pieces of about a megabyte: the document head with the sheet
-// name, the heading row, one row per row of `rows` (each cell trimmed), and the closing tags.
+// name, the heading row, one row per row of `rows` (each cell trimmed and marked as text), and the
+// closing tags.
 // Returns false as soon as the sink refuses a piece.
 bool stream(const QString& sheetName, const QList<Heading>& headings, const SheetRows& rows, const Sink& sink,
             const Progress& progress = {});

@@ -12,6 +12,7 @@ std::vector<const search::SearchMember*> all()
         &courses(),
         &schedule(),
         &cases(),
+        &protocol(),
     };
 }
 

@@ -26,6 +26,9 @@ const search::SearchMember& equipment();
 // TfrmTrovaFlotta: the vehicle register "Flotta_Automezzi.pro". Its own tag "flotta" loads the
 // card; the schedule card ("scadenzario") copies a vehicle's kind, make and model, and plate.
 const search::SearchMember& fleet();
+// TfrmTrovaProtocollo: the year's protocol archive named in the protocol card's lblFile. Its own
+// tag "protocollo" loads the card.
+const search::SearchMember& protocol();
 // TfrmTrovaScadenzario: the year's schedule archive named in the schedule card's lblFile. Its own
 // tag "Scadenzario" (with a capital S) loads the card; its line is also the line of the
 // schedule's lists of payments and appointments.

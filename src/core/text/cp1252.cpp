@@ -30,6 +30,8 @@ unsigned char fromUnicode(QChar c)
     return '?';
 }
 
+bool holds(QChar c) { return c == u'?' || fromUnicode(c) != '?'; }
+
 QString decode(const char* data, int length)
 {
     QString text(length, Qt::Uninitialized);

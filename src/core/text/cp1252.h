@@ -14,6 +14,9 @@ QChar toUnicode(unsigned char byte);
 // The byte for a character; '?' for a character the code page cannot hold.
 unsigned char fromUnicode(QChar c);
 
+// Whether the code page holds the character (fromUnicode gives its own byte, not '?').
+bool holds(QChar c);
+
 QString decode(const char* data, int length);
 inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), int(bytes.size())); }
 QByteArray encode(const QString& text);

@@ -23,7 +23,7 @@ struct Tile {
     const char* windowClass;
 };
 constexpr Tile kTiles[] = {
-    {"Autoparco", "Parco Veicolare", "mark-location", "#2e7d32", "TfrmFlotta"},
+    {"Autoparco", "Parco Veicolare", ":/icons/tools/vehicle.svg", "#2e7d32", "TfrmFlotta"},
     {"Personale", "Personale Didattico", "system-users", "#6a1b9a", "TfrmIstruttori"},
     {"Corsi", "Registro Corsi", "x-office-calendar", "#1565c0", "TfrmCorsi"},
     {"Allievi", "Registro Allievi", "address-book-new", "#ef6c00", "TfrmAllievi"},

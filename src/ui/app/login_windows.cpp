@@ -1,5 +1,6 @@
 #include "login_windows.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,12 @@ bool TfrmPassword::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TfrmPassword::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit quitRequested();
+}
+
 void TfrmPassword::resetField()
 {
     txtPassword_->clear();
@@ -227,6 +234,16 @@ void TfrmCambiaPassword::cmdOKClick()
         txtPasswordNew_->setFocus();
         return;
     }
+    if (const QString unstorable = password::unstorableCharacter(password::normalised(txtPasswordNew_->text()));
+        !unstorable.isEmpty()) {
+        messages::warning(this, QStringLiteral("Attenzione: la nuova password contiene il carattere \"") + unstorable +
+                                    QStringLiteral("\", che non pu\u00f2 essere memorizzato. "
+                                                   "Scegliere una password senza questo carattere."));
+        txtPasswordNew_->clear();
+        txtConferma_->clear();
+        txtPasswordNew_->setFocus();
+        return;
+    }
     if (!password::writeStored(passwordPath(), txtPasswordNew_->text())) {
         messages::plain(this, kChangeFailure);
         return;
@@ -235,8 +252,10 @@ void TfrmCambiaPassword::cmdOKClick()
     finish();
 }
 
-void TfrmCambiaPassword::finish()
+void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
 {
-    hide();
+    event->accept();
     emit closed();
 }
+
+void TfrmCambiaPassword::finish() { close(); }

@@ -19,6 +19,10 @@ signals:
     void changePasswordRequested();
     void quitRequested();
 
+protected:
+    // Closing the window through its frame is its Esci: the program ends.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void cmdOKClick();
     void updateOk();
@@ -39,6 +43,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the window through its frame is its Chiudi: back to the login window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void cmdOKClick();

@@ -1,10 +1,11 @@
 #include "register_windows.h"
 
-#include "app/placeholder_window.h"
 #include "registers/cases/case_window.h"
 #include "registers/courses/courses_window.h"
 #include "registers/equipment/equipment_window.h"
 #include "registers/fleet/fleet_window.h"
+#include "registers/protocol/protocol_window.h"
+#include "registers/protocol/year_menu_window.h"
 #include "registers/schedule/schedule_window.h"
 #include "registers/staff/staff_window.h"
 #include "registers/students/students_window.h"
@@ -17,11 +18,6 @@ RegisterEntry real()
     return {[] { return static_cast<QWidget*>(new Window); }};
 }
 
-RegisterEntry placeholder(const char* className, const char* title)
-{
-    return {[=] { return static_cast<QWidget*>(new PlaceholderWindow(QString::fromUtf8(className), QString::fromUtf8(title))); }};
-}
-
 }  // namespace
 
 const std::vector<RegisterEntry>& registerWindowTable()
@@ -32,8 +28,8 @@ const std::vector<RegisterEntry>& registerWindowTable()
         real<TfrmIstruttori>(),
         real<TfrmCorsi>(),
         real<TfrmPratica>(),
-        placeholder("TfrmMenuProtocollo", " Rotamia - Protocollo Posta"),
-        placeholder("TfrmProtocollo", " Rotamia - Protocollo Posta"),
+        real<TfrmMenuProtocollo>(),
+        real<TfrmProtocollo>(),
         real<TfrmFlotta>(),
         real<TfrmScadenzario>(),
     };

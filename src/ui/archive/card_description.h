@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "archive/record_layout.h"
@@ -60,6 +61,7 @@ struct CardDescription {
     QString firstField;
     FocusHighlight highlight = FocusHighlight::Filled;
     std::vector<CardSection> sections;
+    int leftColumnPercent = 50;      // the left half's share of the width, where sections sit side by side
     QStringList enterChain;          // the Enter ring; empty: every text field in record order
     QStringList upperCaseFields;     // trimmed and upper-cased after every key
     QStringList trimmedFields;       // trimmed after every key
@@ -73,6 +75,8 @@ struct CardDescription {
     std::vector<CardButton> buttons; // the card's own buttons
     QMap<QString, QString> hintOverrides;  // common toolbar hints that read differently here
     QMap<QString, QStringList> comboItems; // fields shown as editable drop-down lists
+    // Fields shown as radio buttons (objectName, text), at most one chosen; the chosen text is stored.
+    QMap<QString, std::vector<std::pair<QString, QString>>> choiceFields;
     QStringList listOnlyFields;      // drop-down lists that take only their entries: typing does nothing
     QString insertedMessage = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");  // after an append
     const exporting::Member* exportMember = nullptr;  // what cmdEsporta writes

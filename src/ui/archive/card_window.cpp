@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "text/amounts.h"
 #include "text/text_rules.h"
+#include "widgets/choice_buttons.h"
 #include "widgets/focus_frame.h"
 #include "widgets/icons.h"
 #include "widgets/line_edits.h"
@@ -50,15 +51,18 @@ const ToolDef kNuovo{"cmdNuovo", "Nuovo", "document-new", "#2e7d32", "N",
                      "Prepara la schermata per la registrazione di una nuova scheda."};
 const ToolDef kSalva{"cmdSalva", "Salva", "document-save", "#1565c0", "S", "Salva la scheda corrente in archivio."};
 const ToolDef kTrova{"cmdTrova", "Trova", "edit-find", "#6a1b9a", "T", "Trova una scheda in archivio."};
-const ToolDef kPrimo{"cmdPrimo", "Primo", "go-first", "#455a64", "|<", "Visualizza la prima scheda in archivio."};
-const ToolDef kIndietro{"cmdIndietro", "Indietro", "go-previous", "#455a64", "<",
+const ToolDef kPrimo{"cmdPrimo", "Primo", ":/icons/tools/go-first.svg", "#1565c0", "|<",
+                     "Visualizza la prima scheda in archivio."};
+const ToolDef kIndietro{"cmdIndietro", "Indietro", ":/icons/tools/go-previous.svg", "#1565c0", "<",
                         "Visualizza la scheda precedente in archivio."};
-const ToolDef kAvanti{"cmdAvanti", "Avanti", "go-next", "#455a64", ">", "Visualizza la scheda successiva in archivio."};
-const ToolDef kUltimo{"cmdUltimo", "Ultimo", "go-last", "#455a64", ">|", "Visualizza l'ultima scheda in archivio."};
-const ToolDef kDuplica{"cmdDuplica", "Duplica", "edit-copy", "#00838f", "D",
+const ToolDef kAvanti{"cmdAvanti", "Avanti", ":/icons/tools/go-next.svg", "#1565c0", ">",
+                      "Visualizza la scheda successiva in archivio."};
+const ToolDef kUltimo{"cmdUltimo", "Ultimo", ":/icons/tools/go-last.svg", "#1565c0", ">|",
+                      "Visualizza l'ultima scheda in archivio."};
+const ToolDef kDuplica{"cmdDuplica", "Duplica", ":/icons/tools/duplicate.svg", "#00838f", "D",
                        "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."};
 const ToolDef kStampa{"cmdStampa", "Stampa", "document-print", "#37474f", "P", "Stampa la scheda corrente."};
-const ToolDef kEsporta{"cmdEsporta", "Esporta", "x-office-spreadsheet", "#2e7d32", "X",
+const ToolDef kEsporta{"cmdEsporta", "Esporta", ":/icons/tools/spreadsheet.svg", "#2e7d32", "X",
                        "Esporta le schede in archivio in un file di Microsoft Excel."};
 const ToolDef kGuida{"cmdGuida", "Guida", "help-browser", "#1565c0", "?", "Visualizza la guida in linea."};
 const ToolDef kEsci{"cmdEsci", "Esci", "application-exit", "#c62828", "X", "Esci dalla schermata di lavoro corrente."};
@@ -130,9 +134,12 @@ QToolButton* CardWindow::addTool(QHBoxLayout* bar, const QString& name, const QS
     tool->setIconSize(QSize(32, 32));
     tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tool->setAutoRaise(true);
-    tool->setMinimumWidth(64);
     tool->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(tool);
+    // Never narrower than its caption: the toolbar, and so the window, keeps room for every
+    // caption whole instead of cutting one short.
+    tool->ensurePolished();
+    tool->setMinimumWidth(std::max(64, tool->sizeHint().width()));
+    bar->addWidget(tool, 0, Qt::AlignTop);
     watchForHint(tool, hintFor(name, hint));
     return tool;
 }
@@ -171,7 +178,7 @@ QWidget* CardWindow::buildToolbar()
     if (description_.canDuplicate) connect(tool(kDuplica), &QToolButton::clicked, this, &CardWindow::cmdDuplicaClick);
     if (!description_.attachButton.isEmpty()) {
         QToolButton* attach = addTool(bar, description_.attachButton, QStringLiteral("Allegati"),
-                                      QStringLiteral("mail-attachment"), kAttachHint);
+                                      QStringLiteral(":/icons/tools/attachment.svg"), kAttachHint);
         connect(attach, &QToolButton::clicked, this, &CardWindow::attachClick);
     }
     connect(tool(kStampa), &QToolButton::clicked, this, [this] { cmdStampaClick(); });
@@ -215,8 +222,8 @@ QWidget* CardWindow::buildForm()
             halves->setSpacing(12);
             half[1] = new QVBoxLayout;
             half[2] = new QVBoxLayout;
-            halves->addLayout(half[1], 1);
-            halves->addLayout(half[2], 1);
+            halves->addLayout(half[1], description_.leftColumnPercent);
+            halves->addLayout(half[2], 100 - description_.leftColumnPercent);
             column->addLayout(halves);
         }
         half[section.column]->addWidget(buildSection(section));
@@ -246,12 +253,16 @@ QWidget* CardWindow::buildSection(const CardSection& section)
     for (const std::vector<CardCell>& cells : section.rows) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
+        bool anyStretches = false;
         for (const CardCell& cell : cells) {
             QWidget* w = buildCell(cell);
             w->setParent(box);
             const bool fixed = w->maximumWidth() < QWIDGETSIZE_MAX;
             row->addWidget(w, fixed ? 0 : cell.stretch);
+            anyStretches = anyStretches || !fixed;
         }
+        // A row of short fields only keeps them side by side at its start.
+        if (!anyStretches) row->addStretch();
         rows->addLayout(row);
     }
     return box;
@@ -268,8 +279,8 @@ QWidget* CardWindow::buildCell(const CardCell& cell)
     v->setContentsMargins(frame, 0, frame, frame);
     v->setSpacing(1 + frame);
     if (cell.field.isEmpty()) {
-        v->addStretch();
-        v->addWidget(createFormButton(cell.button, holder));
+        // In line with the fields beside it; an expanding spacer would stretch the whole section.
+        v->addWidget(createFormButton(cell.button, holder), 0, Qt::AlignBottom);
         return holder;
     }
     const FieldDef& def = layout().field(layout().indexOf(cell.field));
@@ -298,6 +309,9 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         auto* box = new QCheckBox(QString::fromUtf8(def.label), parent);
         watchForHint(box, hintFor(name, QString()));
         field = box;
+    } else if (description_.choiceFields.contains(name)) {
+        field = new ChoiceButtons(description_.choiceFields.value(name), parent);
+        watchBackground(field);  // its buttons have no hints
     } else if (def.kind == FieldKind::Hidden) {
         // A hidden field placed in a section shows the text the program sets, as a label.
         auto* label = new QLabel(parent);
@@ -328,7 +342,7 @@ QWidget* CardWindow::createField(const FieldDef& def, QWidget* parent)
         field = edit;
     }
     field->setObjectName(name);
-    if (def.kind == FieldKind::Text) {
+    if (def.kind == FieldKind::Text && !description_.choiceFields.contains(name)) {
         field->setMinimumHeight(24);
         if (description_.highlight == FocusHighlight::Frame) FocusFrame::attach(field);
     }
@@ -383,9 +397,14 @@ void CardWindow::watchBackground(QWidget* w)
 
 bool CardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        // Entering a control shows its hint, entering the background empties the line. Moving from
+        // a control back onto the panel around it enters nothing (Qt enters only widgets the
+        // pointer had not been inside), so leaving a control with a hint empties the line too; a
+        // control entered next shows its own.
         const auto it = hints_.find(watched);
-        if (it != hints_.end()) panInfo_->setText(it->second);
+        if (it != hints_.end() && (event->type() == QEvent::Enter || !it->second.isEmpty()))
+            panInfo_->setText(event->type() == QEvent::Enter ? it->second : QString());
     }
     auto* field = qobject_cast<QWidget*>(watched);
     // The line edit inside a combo box acts for the combo box.
@@ -422,7 +441,7 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
                 const QString current = text(name);
                 QString normal = text::trimmed(current);
                 if (upper) normal = text::upperAscii(normal);
-                if (normal != current) setText(name, normal);
+                if (normal != current) rewriteTyped(name, normal);
             }
         }
     }
@@ -471,6 +490,16 @@ QString CardWindow::text(const QString& name) const
 void CardWindow::setText(const QString& name, const QString& value)
 {
     control_text::setTextOf(control(name), value);
+}
+
+void CardWindow::rewriteTyped(const QString& name, const QString& normalised)
+{
+    QWidget* w = control(name);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    const int cursor = edit ? line_edits::cursorAfterRewrite(edit, normalised) : 0;
+    setText(name, normalised);
+    if (edit) edit->setCursorPosition(cursor);
 }
 
 int CardWindow::position() const { return text::trimmed(lblPosizione_->text()).toInt(); }

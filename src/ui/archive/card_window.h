@@ -68,6 +68,8 @@ protected:
     void warnAt(const QString& field, const QString& message);
     // Whether a key's text must not enter the field (digit and amount fields).
     bool rejectsTypedText(const QString& field, const QString& typed) const;
+    // Puts the normalised form of what the user is typing into the field, cursor kept.
+    void rewriteTyped(const QString& field, const QString& normalised);
     // Moves the focus to the next field of the Enter ring.
     void focusNextInChain(const QString& from);
 

@@ -4,8 +4,10 @@
 
 class QWidget;
 
-// The text of a card control, whatever its kind: a text field, an editable combo box or a
-// (hidden) label. Dialogs use these to read and fill the controls of the card that opened them.
+// The text of a card control, whatever its kind: a text field, an editable combo box, a choice of
+// radio buttons or a (hidden) label. Dialogs use these to read and fill the controls of the card
+// that opened them. A value set here is shown whole and from its first character (a long town
+// name shows its beginning, not its end).
 namespace control_text {
 
 QString get(const QWidget* root, const QString& name);

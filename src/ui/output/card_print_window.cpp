@@ -104,3 +104,8 @@ void CardPrintWindow::produce()
 }
 
 void CardPrintWindow::btnAnnullaClick() { reject(); }
+
+void CardPrintWindow::setExplanation(const QString& lines)
+{
+    findChild<QLabel*>(QStringLiteral("lblSpiegazione"))->setText(lines);
+}

@@ -30,6 +30,8 @@ protected:
 
     // Fills the page, prints or previews it, then closes the window.
     void produce();
+    // Replaces the lines that say what the window does, for a card that words them its own way.
+    void setExplanation(const QString& lines);
 
 private:
     QWidget* card_;

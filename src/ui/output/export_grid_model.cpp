@@ -5,6 +5,13 @@ ExportGridModel::ExportGridModel(QStringList headings, SheetRows rows, QObject* 
 {
 }
 
+void ExportGridModel::setRows(SheetRows rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
 int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.size(); }
 
 int ExportGridModel::columnCount(const QModelIndex& parent) const

@@ -57,7 +57,14 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QString& ca
 }  // namespace
 
 ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, const QString& archivePath)
-    : QDialog(owner), member_(member)
+    : ExportWindow(member, owner, OwnRows{})
+{
+    const QString path =
+        archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
+    showRows(exporting::readRows(member, path));
+}
+
+ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows) : QDialog(owner), member_(member)
 {
     setObjectName(member.windowClass);
     window_setup::makeFixedDialog(this, member.caption, QSize(980, 600));
@@ -67,7 +74,7 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
     bar->setSpacing(6);
     const QList<QToolButton*> buttons = {
         imageButton(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),
-                    icons::themed(QStringLiteral("x-office-spreadsheet"), QColor("#2e7d32"), QStringLiteral("X")),
+                    icons::themed(QStringLiteral(":/icons/tools/spreadsheet.svg"), QColor("#2e7d32"), QStringLiteral("X")),
                     QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")),
         imageButton(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
                     icons::themed(QStringLiteral("help-browser"), QColor("#1565c0"), QStringLiteral("?")),
@@ -111,19 +118,34 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
     connect(buttons[1], &QToolButton::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(buttons[2], &QToolButton::clicked, this, &ExportWindow::cmdEsciClick);
 
-    const QString path =
-        archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
-    fillGrid(exporting::readRows(member, path));
+    QStringList headings{QStringLiteral("N.")};
+    for (const exporting::Column& c : member_.columns) headings << c.gridHeading();
+    model_ = new ExportGridModel(std::move(headings), SheetRows(int(member_.columns.size())), this);
+    grid_->setModel(model_);
+    showRows(SheetRows(int(member_.columns.size())));
 }
 
 const SheetRows& ExportWindow::rows() const { return model_->rows(); }
 
-void ExportWindow::fillGrid(SheetRows rows)
+void ExportWindow::addAboveGrid(QWidget* panel) { qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, panel); }
+
+void ExportWindow::setRows(const QList<QStringList>& rows)
 {
-    QStringList headings{QStringLiteral("N.")};
-    for (const exporting::Column& c : member_.columns) headings << c.gridHeading();
-    model_ = new ExportGridModel(std::move(headings), std::move(rows), this);
-    grid_->setModel(model_);
+    // Rows found by the window's own search are numbered in the order they were found.
+    showRows(SheetRows::fromLists(int(member_.columns.size()), rows));
+}
+
+void ExportWindow::setStatus(const QString& text) { status_->setText(text); }
+
+void ExportWindow::watchHint(QWidget* control, const QString& hint)
+{
+    control->setProperty(kHintProperty, hint);
+    control->installEventFilter(this);
+}
+
+void ExportWindow::showRows(SheetRows rows)
+{
+    model_->setRows(std::move(rows));
     grid_->setColumnWidth(0, 44);
     // Each column as wide as its share of the sheet's width, and never narrower than its heading.
     for (int c = 0; c < int(member_.columns.size()); ++c)
@@ -148,7 +170,10 @@ bool ExportWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ExportWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    status_->clear();  // the background: no control, no hint
+    // The background: no control, no hint. A button passes the moves over it on to the window,
+    // and keeps its hint.
+    const QWidget* under = childAt(event->position().toPoint());
+    if (!under || !under->property(kHintProperty).isValid()) status_->clear();
     QDialog::mouseMoveEvent(event);
 }
 

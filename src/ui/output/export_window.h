@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 
 #include "output/export_member.h"
 
@@ -9,8 +11,9 @@ class QLabel;
 class QTableView;
 
 // The spreadsheet export of a register: the archive's rows in a grid (a view over the compact rows
-// read once at opening), and the export button that writes them to the member's file in the program's folder. One window serves every member; its
-// objectName is the member's window class ("TfrmExpAllievi", ...).
+// read once at opening), and the export button that writes them to the member's file in the
+// program's folder. One window serves every member; its objectName is the member's window class
+// ("TfrmExpAllievi", ...).
 class ExportWindow : public QDialog {
     Q_OBJECT
 public:
@@ -24,11 +27,21 @@ public:
     void cmdEsciClick();
 
 protected:
+    // A window whose rows come from a search of its own: it opens with an empty grid, under the
+    // controls it adds above it, and replaces the rows at each search.
+    struct OwnRows {};
+    ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows);
+    void addAboveGrid(QWidget* panel);
+    void setRows(const QList<QStringList>& rows);
+    void setStatus(const QString& text);
+    // Shows the hint in the status line while the mouse is over the control.
+    void watchHint(QWidget* control, const QString& hint);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void fillGrid(SheetRows rows);
+    void showRows(SheetRows rows);
 
     const exporting::Member& member_;
     QTableView* grid_ = nullptr;

@@ -9,6 +9,26 @@ std::vector<Shown> g_recorded;
 QList<bool> g_answers;
 }  // namespace
 
+QString displayed(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r') {
+            out += c;
+            continue;
+        }
+        out += u'\n';
+        // The other half of a pair belongs to the same break.
+        if (i + 1 < text.size()) {
+            const QChar next = text.at(i + 1);
+            if ((next == u'\n' || next == u'\r') && next != c) ++i;
+        }
+    }
+    return out;
+}
+
 bool show(QWidget* parent, MessageKind kind, const QString& text)
 {
     if (g_recording) {
@@ -17,20 +37,21 @@ bool show(QWidget* parent, MessageKind kind, const QString& text)
         return true;
     }
     const QString title = QStringLiteral(" Rotamia");
+    const QString shown = displayed(text);
     switch (kind) {
     case MessageKind::Warning:
-        QMessageBox::warning(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+        QMessageBox::warning(parent, title, shown, QMessageBox::Ok | QMessageBox::Cancel);
         return true;
     case MessageKind::Error:
-        QMessageBox::critical(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+        QMessageBox::critical(parent, title, shown, QMessageBox::Ok | QMessageBox::Cancel);
         return true;
     case MessageKind::Information:
-        QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+        QMessageBox::information(parent, title, shown, QMessageBox::Ok | QMessageBox::Cancel);
         return true;
     case MessageKind::Confirmation:
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+        return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
     case MessageKind::Plain:
-        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+        QMessageBox::information(parent, title, shown, QMessageBox::Ok);
         return true;
     }
     return true;

@@ -27,6 +27,11 @@ inline void information(QWidget* parent, const QString& text) { show(parent, Mes
 inline void plain(QWidget* parent, const QString& text) { show(parent, MessageKind::Plain, text); }
 inline bool confirm(QWidget* parent, const QString& text) { return show(parent, MessageKind::Confirmation, text); }
 
+// The text as a box shows it. The program's texts write a line break as a pair, line feed and
+// carriage return in either order; each pair (and a lone one of the two) is one line break, so
+// every message keeps one empty line between its paragraphs.
+QString displayed(const QString& text);
+
 // Test support: while recording, nothing is shown; each message is recorded and each
 // confirmation takes the next preset answer (Yes when none is left).
 struct Shown {

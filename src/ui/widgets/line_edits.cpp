@@ -58,4 +58,11 @@ void setTextWhole(QLineEdit* edit, const QString& text)
     edit->setText(text);
 }
 
+int cursorAfterRewrite(const QLineEdit* edit, const QString& normalised)
+{
+    // Blanks removed in front of the cursor move it left by as many characters.
+    const qsizetype lead = std::max<qsizetype>(0, edit->text().indexOf(normalised, 0, Qt::CaseInsensitive));
+    return int(std::clamp<qsizetype>(edit->cursorPosition() - lead, 0, normalised.size()));
+}
+
 }  // namespace line_edits

@@ -19,4 +19,8 @@ void dropControlCharacters(QLineEdit* edit);
 // The text without control characters, a tab turned into a blank.
 QString withoutControlCharacters(const QString& text);
 
+// Where the cursor of a field the user is typing in belongs once its text is replaced by its
+// normalised form (trimmed, upper-cased): where it stood in the text.
+int cursorAfterRewrite(const QLineEdit* edit, const QString& normalised);
+
 }  // namespace line_edits

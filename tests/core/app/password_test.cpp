@@ -4,11 +4,12 @@
 #include <QTemporaryDir>
 
 #include "app/password.h"
+#include "text/cp1252.h"
 
-TEST(Password, ScrambleThenUnscrambleGivesEveryByteValueBack)
+TEST(Password, ScrambleThenUnscrambleGivesEveryWindows1252CharacterBack)
 {
     QString all;
-    for (int c = 0; c < 256; ++c) all += QChar(char16_t(c));
+    for (int b = 0; b < 256; ++b) all += cp1252::toUnicode(static_cast<unsigned char>(b));
     const QString hex = password::scramble(all);
     EXPECT_EQ(hex.size(), 512);
     EXPECT_EQ(hex, hex.toUpper());
@@ -25,6 +26,19 @@ TEST(Password, KnownScrambledValueAndItsEdgeCases)
     EXPECT_EQ(password::unscramble(hex + QStringLiteral("7")), std::optional<QString>(QStringLiteral("GIRASOLEBIANCO")));
     EXPECT_EQ(password::unscramble(QStringLiteral("3G")), std::nullopt);
     EXPECT_EQ(password::unscramble(QString()), std::optional<QString>(QString()));
+}
+
+TEST(Password, CharactersAreScrambledAsTheirWindows1252Bytes)
+{
+    // Values written before characters went through Windows-1252: every file written then still
+    // reads the same, so its password is still accepted.
+    EXPECT_EQ(password::scramble(QStringLiteral("GIRASOLEBIANCO")), QStringLiteral("30B595C123BF6FD96BA24449B5AB"));
+    const QString latin = QStringLiteral("\u00c0\u00c8\u00cc\u00d2\u00d9 \u00e0\u00e8\u00ec\u00f2\u00f9 \u00a9\u00b0\u00ff!~");
+    EXPECT_EQ(password::scramble(latin), QStringLiteral("B7A3D2340E8AF5E6C349E8AF6D3ED474DB"));
+    // The euro sign is byte 0x80: 0x80 XOR 0x77 = 0xF7. It comes back as the euro sign.
+    const QString euro = password::scramble(QStringLiteral("\u20acURO"));
+    EXPECT_TRUE(euro.startsWith(QStringLiteral("F7")));
+    EXPECT_EQ(password::unscramble(euro), std::optional<QString>(QStringLiteral("\u20acURO")));
 }
 
 TEST(Password, StoredValueIsReadAndWrittenInThePasswordFile)
@@ -81,4 +95,35 @@ TEST(Password, FileSavedByAnEditorIsReadOrReportedUnreadable)
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), utf16le.mid(2));
+}
+
+TEST(Password, APasswordTheFileCannotHoldIsNotWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(password::kFileName);
+    ASSERT_TRUE(password::writeStored(path, QStringLiteral("\u20acuro")));
+    EXPECT_EQ(password::readStored(path), std::optional<QString>(QStringLiteral("\u20acURO")));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    struct Case {
+        QString password;
+        QString unstorable;
+    };
+    const Case cases[] = {
+        {QStringLiteral("\u20acuro \u00e8 \u0160"), QString()},
+        {QStringLiteral("pi\u03c0greco"), QStringLiteral("\u03c0")},
+        {QStringLiteral("a\u0080b"), QStringLiteral("\u0080")},  // a control code, not the euro sign
+        {QStringLiteral("gatto\U0001F431"), QStringLiteral("\U0001F431")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(password::unstorableCharacter(c.password), c.unstorable) << qPrintable(c.password);
+        if (c.unstorable.isEmpty()) continue;
+        EXPECT_FALSE(password::writeStored(path, c.password));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+    }
 }

@@ -22,6 +22,9 @@ const QByteArray kHead =
     "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head>"
     "<body><table x:str>";
 
+// A data cell's opening tag: left aligned and marked as text for Excel and for LibreOffice.
+#define TEXT_CELL "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">"
+
 }  // namespace
 
 TEST(Spreadsheet, DocumentIsTheHeadTheHeadingRowTheRowsAndTheEnd)
@@ -33,11 +36,25 @@ TEST(Spreadsheet, DocumentIsTheHeadTheHeadingRowTheRowsAndTheEnd)
         kHead +
         "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
         "<td style=\"text-align: left; font-weight: bold;\" width=120>Modalit\xe0</td></tr>"
-        "<tr><td style=\"text-align: left;\">Rossi &lt;Srl&gt; &amp; C.</td>"
-        "<td style=\"text-align: left;\">Cat.  n.</td></tr>"
-        "<tr><td style=\"text-align: left;\"></td><td style=\"text-align: left;\">x</td></tr>"
+        "<tr>" TEXT_CELL "Rossi &lt;Srl&gt; &amp; C.</td>" TEXT_CELL "Cat.  n.</td></tr>"
+        "<tr>" TEXT_CELL "</td>" TEXT_CELL "x</td></tr>"
         "</table></body></html>";
     EXPECT_EQ(bytes, expected);
+}
+
+TEST(Spreadsheet, CellsThatLookLikeNumbersOrFormulasAreMarkedAsText)
+{
+    const QByteArray bytes = spreadsheet::document(
+        QStringLiteral("Prova"), {{QStringLiteral("Codice"), 100}, {QStringLiteral("Telefono"), 100}, {QStringLiteral("Calcolo"), 100}},
+        {{QStringLiteral("007"), QStringLiteral("0547123456"), QStringLiteral("=1+1")},
+         {QStringLiteral("01234567890"), QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("12,50")}});
+    EXPECT_EQ(bytes, kHead +
+                         "<tr><td style=\"text-align: left; font-weight: bold;\" width=100>Codice</td>"
+                         "<td style=\"text-align: left; font-weight: bold;\" width=100>Telefono</td>"
+                         "<td style=\"text-align: left; font-weight: bold;\" width=100>Calcolo</td></tr>"
+                         "<tr>" TEXT_CELL "007</td>" TEXT_CELL "0547123456</td>" TEXT_CELL "=1+1</td></tr>"
+                         "<tr>" TEXT_CELL "01234567890</td>" TEXT_CELL "=HYPERLINK(\"x\")</td>" TEXT_CELL "12,50</td></tr>"
+                         "</table></body></html>");
 }
 
 TEST(Spreadsheet, NoRowsGiveTheHeadingRowOnly)
@@ -214,9 +231,8 @@ TEST(Spreadsheet, DocumentOfManyPiecesIsWrittenCellByCell)
         const QStringList row = {QStringLiteral(" R%1 & <c> ").arg(r), QString(r % 50, QLatin1Char('x')),
                                  QStringLiteral("righe\r\n%1\u00e8").arg(r)};
         lists << row;
-        expectedRows += "<tr><td style=\"text-align: left;\">R" + QByteArray::number(r) +
-                        " &amp; &lt;c&gt;</td><td style=\"text-align: left;\">" + QByteArray(r % 50, 'x') +
-                        "</td><td style=\"text-align: left;\">righe  " + QByteArray::number(r) + "\xe8</td></tr>";
+        expectedRows += "<tr>" TEXT_CELL "R" + QByteArray::number(r) + " &amp; &lt;c&gt;</td>" TEXT_CELL +
+                        QByteArray(r % 50, 'x') + "</td>" TEXT_CELL "righe  " + QByteArray::number(r) + "\xe8</td></tr>";
     }
     int lastProgress = -1;
     int pieces = 0;

@@ -126,6 +126,7 @@ private slots:
         QTest::newRow("cases") << "TfrmPratica" << 10;
         QTest::newRow("schedule lists") << "TfrmExpImminenti" << 4;
         QTest::newRow("protocol summary") << "TfrmRiepProtocollo" << 2;
+        QTest::newRow("protocol") << "TfrmProtocollo" << 7;
     }
     void helpTextsAreParagraphsWithoutLineBreaks()
     {

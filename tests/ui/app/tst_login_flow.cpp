@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "app/password.h"
 #include "app/window_flow.h"
@@ -158,6 +159,61 @@ private slots:
         QCOMPARE(focusName(change()), QString("txtPasswordNew"));
         QVERIFY(!child<QPushButton>(change(), "cmdOK")->isEnabled());
         QCOMPARE(password::readStored(env->path(password::kFileName)), std::optional<QString>("GIRASOLEBIANCO"));
+    }
+
+    void changeTo(const QString& old, const QString& typed)
+    {
+        clickOn(login(), "btnCambiaPassword");
+        typeInto(change(), "txtPasswordOld", old);
+        typeInto(change(), "txtPasswordNew", typed);
+        typeInto(change(), "txtConferma", typed);
+        clickOn(change(), "cmdOK");
+    }
+
+    void aPasswordWithTheEuroSignCanBeUsedToLogIn()
+    {
+        changeTo("girasolebianco", "\u20acuro");
+        QCOMPARE(env->messageTexts(), QStringList{"Modifica della password completata con successo."});
+        logIn("\u20acuro");
+        QVERIFY(env->messages().empty());
+        QVERIFY(flow->window("TfrmAvvio")->isVisible());
+    }
+
+    void aPasswordTheFileCannotHoldIsRefusedAndNothingIsWritten()
+    {
+        const QByteArray before = env->readFile(password::kFileName);
+        changeTo("girasolebianco", "pi\u03c0greco");
+        QCOMPARE(env->messageTexts(),
+                 QStringList{"Attenzione: la nuova password contiene il carattere \"\u03c0\", che non pu\u00f2 essere "
+                             "memorizzato. Scegliere una password senza questo carattere."});
+        QCOMPARE(env->readFile(password::kFileName), before);
+        QVERIFY(change()->isVisible());
+        QCOMPARE(child<QLineEdit>(change(), "txtPasswordNew")->text(), QString());
+        QCOMPARE(child<QLineEdit>(change(), "txtConferma")->text(), QString());
+        QCOMPARE(focusName(change()), QString("txtPasswordNew"));
+    }
+
+    void closingTheChangeWindowByItsFrameShowsTheLoginWindow()
+    {
+        clickOn(login(), "btnCambiaPassword");
+        child<QLineEdit>(login(), "txtPassword")->setText("resto");
+        change()->close();
+        QVERIFY(change()->isHidden());
+        QVERIFY(login()->isVisible());
+        QCOMPARE(child<QLineEdit>(login(), "txtPassword")->text(), QString());
+        QCOMPARE(focusName(login()), QString("txtPassword"));
+    }
+
+    void closingTheLoginWindowByItsFrameEndsTheProgram()
+    {
+        QTimer::singleShot(0, login(), [this] { login()->close(); });
+        QTimer guard;  // a program that stays on would run its event loop for ever
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        guard.stop();
+        for (const QString& name : flow->creationOrder()) QVERIFY2(flow->window(name)->isHidden(), qPrintable(name));
     }
 
     void registersOpenFromTheLauncherAndReturnToIt()

@@ -56,7 +56,8 @@ QString cell(QTableView* grid, int row, int column)
 QByteArray dataRow(const QList<QByteArray>& cells)
 {
     QByteArray row = "<tr>";
-    for (const QByteArray& c : cells) row += "<td style=\"text-align: left;\">" + c + "</td>";
+    for (const QByteArray& c : cells)
+        row += "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + c + "</td>";
     return row + "</tr>";
 }
 
@@ -234,7 +235,13 @@ private slots:
         QFETCH(QString, hint);
         ExportWindow* window = openWindow();
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(child(window, control), &enter);
+        QWidget* button = child(window, control);
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(child<QLabel>(window, "panInfo")->text(), hint);
+        // A button passes the moves over it on to the window: the hint stays while over it.
+        const QPointF over = button->geometry().center();
+        QMouseEvent within(QEvent::MouseMove, over, window->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &within);
         QCOMPARE(child<QLabel>(window, "panInfo")->text(), hint);
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(window, &move);

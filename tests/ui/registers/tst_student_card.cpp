@@ -216,6 +216,8 @@ private slots:
         // Shortened by the user, the field gets its typing limit back.
         auto* cap = child<QLineEdit>(card.get(), "txtCapResPro");
         cap->setFocus();
+        QCOMPARE(cap->cursorPosition(), 0);  // shown from its first character
+        QTest::keyClick(cap, Qt::Key_End);
         for (int i = 0; i < 3; ++i) QTest::keyClick(cap, Qt::Key_Backspace);
         QCOMPARE(cap->maxLength(), 5);
         typeInto(card.get(), "txtCapResPro", "99");
@@ -310,6 +312,46 @@ private slots:
                  QString("Spunta questa casella per annotare che l'allievo ha terminato il corso."));
         QApplication::sendEvent(child(card.get(), "panForm"), &enter);
         QCOMPARE(child<QLabel>(card.get(), "panInfo")->text(), QString());
+    }
+
+    void movingFromAButtonOntoThePanelAroundItEmptiesTheStatusLine()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(card.get()));
+        auto* info = child<QLabel>(card.get(), "panInfo");
+        QWidget* salva = child(card.get(), "cmdSalva");
+        QTest::mouseMove(salva, salva->rect().center());
+        QTRY_COMPARE(info->text(), QString("Salva la scheda corrente in archivio."));
+        // Just below the button, still on the toolbar panel that holds it.
+        QWidget* toolbar = child(card.get(), "panToolbar");
+        QTest::mouseMove(toolbar, QPoint(salva->geometry().center().x(), toolbar->height() - 2));
+        QTRY_COMPARE(info->text(), QString());
+        QTest::mouseMove(salva, salva->rect().center());
+        QTRY_COMPARE(info->text(), QString("Salva la scheda corrente in archivio."));
+        QWidget* nuovo = child(card.get(), "cmdNuovo");
+        QTest::mouseMove(nuovo, nuovo->rect().center());
+        QTRY_COMPARE(info->text(), QString("Prepara la schermata per la registrazione di una nuova scheda."));
+    }
+
+    void aLoadedCardShowsEachFieldFromItsFirstCharacter()
+    {
+        card->setText("txtCodiceCor", "B-01");
+        card->setText("txtTipologiaCor", "Patente B");
+        card->setText("txtAllievo", "BIANCHI ANNA MARIA DELLE GRAZIE");
+        card->setText("txtComuneResPro", "San Giovanni in Persiceto");
+        card->setText("txtNote", "Una nota lunga quanto basta per non stare tutta nel campo che la mostra");
+        clickOn(card.get(), "cmdSalva");
+        card->cmdNuovoClick();
+        child(card.get(), "txtAllievo")->setFocus();
+        clickOn(card.get(), "cmdPrimo");
+        for (const char* name : {"txtComuneResPro", "txtNote", "txtAllievo"}) {
+            auto* edit = child<QLineEdit>(card.get(), name);
+            QVERIFY2(!edit->text().isEmpty(), name);
+            QCOMPARE(edit->cursorPosition(), 0);
+        }
+        // Typing in a field that rewrites itself keeps the cursor where the typing goes on.
+        typeInto(card.get(), "txtCodFiscPro", "  rss");
+        QCOMPARE(field("txtCodFiscPro"), QString("RSS"));
+        QCOMPARE(child<QLineEdit>(card.get(), "txtCodFiscPro")->cursorPosition(), 3);
     }
 
     void emailAndDrivingLessonGuards()

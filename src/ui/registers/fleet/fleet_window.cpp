@@ -31,15 +31,14 @@ CardDescription describe()
     d.exportMember = &fleet::exportMember();
     d.sections = {
         {QStringLiteral("VEICOLO"), 0,
-         {{{"txtVeicolo"}, {"txtMarca"}, {"txtModello"}},
-          {{"txtPatente"}, {"txtAlimentazione"}, {"txtTarga"}},
-          {{"txtImpianti"}, {"txtTelaio"}, {"txtImmatricolazione"}},
+         // Four fields to a row, so that the whole card fits a screen of 768 lines with a taskbar.
+         {{{"txtVeicolo"}, {"txtMarca"}, {"txtModello"}, {"txtTarga"}},
+          {{"txtPatente"}, {"txtAlimentazione"}, {"txtTelaio"}, {"txtImmatricolazione"}},
           {{"txtCilindrata"}, {"txtCavalli"}, {"txtPossesso"}, {"txtAtto"}},
-          {{"txtCambio"}, {"txtPosti"}, {"txtPeso"}},
-          {{"txtRimorchio"}, {"txtVelocita"}, {"txtRuote"}},
-          {{"txtPneumatici"}, {"txtAssi"}, {"txtAmbientale"}},
-          {{"txtOfficina"}, {"txtCompagnia"}},
-          {{"txtIncidenti"}, {"txtStato"}}}},
+          {{"txtCambio"}, {"txtPosti"}, {"txtPeso"}, {"txtVelocita"}},
+          {{"txtRimorchio"}, {"txtRuote"}, {"txtAssi"}, {"txtPneumatici"}},
+          {{"txtAmbientale"}, {"txtStato"}, {"txtCompagnia"}, {"txtIncidenti"}},
+          {{"txtImpianti"}, {"txtOfficina"}}}},
         {QStringLiteral("PROPRIETARIO E NOTE"), 0,
          {{{"txtConducente", 1, "impConduttore"}, {"txtCodFisc", 1, "btnCodFisc"}, {"txtRecapito"}},
           {{"txtNote", 4}, {"chkDisponibile", 1}}}},

@@ -48,13 +48,13 @@ CardDescription describe()
          {{{"txtCognome"}, {"txtNome"}, {"txtSesso"}},
           {{"txtCodFisc", 3, "btnCodFisc"}, {"txtDataNasc"}, {"txtIva", 2, "btnIva"}},
           {{"txtComuneNasc", 2}, {"txtProvNasc"}, {"txtStato", 1}},
-          {{"txtIndirizzo", 3}, {"txtCap"}, {"txtComuneRes", 2}, {"txtProvRes"}}}},
+          {{"txtIndirizzo", 1}, {"txtCap"}, {"txtComuneRes", 1}, {"txtProvRes"}}}},
         {QStringLiteral("RECAPITI, QUALIFICA E DATI BANCARI"), 1,
          {{{"txtRecapito"}, {"txtTelCasa"}, {"txtTelCel"}, {"txtTelUff"}},
           {{"txtFax", 1}, {"txtEmail", 3, "btnEmail"}},
           {{"txtQualifiche"}, {"txtProfessione"}},
-          {{"txtIban", 3, "btnIban"}, {"txtIntestatario", 2}},
-          {{"txtBanca", 3}, {"txtCarta", 3, "btnCarta"}, {"txtScadeCarta"}},
+          {{"txtIban", 1, "btnIban"}, {"txtIntestatario", 1}},
+          {{"txtBanca", 4}, {"txtCarta", 3, "btnCarta"}, {"txtScadeCarta"}},
           {{"txtPagamento"}, {"txtProdotti"}}}},
         {QStringLiteral("DOCUMENTO DI RICONOSCIMENTO E MANSIONE"), 2,
          {{{"txtTipoDoc"}, {"txtNumDoc"}},
@@ -62,10 +62,13 @@ CardDescription describe()
           {{"txtCodice"}, {"txtCategoria"}, {"txtZona"}},
           {{"txtFamiliari"}}}},
         {QStringLiteral("CONTRATTO"), 2,
-         {{{"txtAcquisto"}, {"txtDecorrenza"}, {"txtScadenza"}, {"txtPreavviso"}},
-          {{"txtTotale"}, {"txtFrazionamento"}, {"txtRata"}},
+         {{{"txtAcquisto", 3}, {"txtFrazionamento", 2}},
+          {{"txtDecorrenza"}, {"txtScadenza"}, {"txtPreavviso"}},
+          {{"txtTotale"}, {"txtRata"}},
           {{"txtNote"}}}},
     };
+    // The left half holds four fields to a row where the right holds two or three.
+    d.leftColumnPercent = 57;
     d.upperCaseFields = {QStringLiteral("txtCodFisc"), QStringLiteral("txtSesso"), QStringLiteral("txtIban"),
                          QStringLiteral("txtProvNasc"), QStringLiteral("txtProvRes")};
     d.trimmedFields = {QStringLiteral("txtEmail")};

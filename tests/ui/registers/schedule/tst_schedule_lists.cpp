@@ -29,6 +29,9 @@ QStringList reasonsOf(const QStringList& lines)
     return out;
 }
 
+// The opening of an exported data cell, marked as text for the spreadsheet programs.
+const QByteArray kDataCell = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+
 }  // namespace
 
 class TestScheduleLists : public QObject {
@@ -201,8 +204,8 @@ private slots:
         QVERIFY(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Codice univoco</td>"));
         QVERIFY(file.contains(">03210800</td>"));
         // The "N." column is not exported: each row starts with the date.
-        QCOMPARE(file.count("<tr><td style=\"text-align: left;\">20/03/2026</td>"), 2);
-        QCOMPARE(file.count("<tr><td style=\"text-align: left;\">"), 3);
+        QCOMPARE(file.count("<tr>" + kDataCell + "20/03/2026</td>"), 2);
+        QCOMPARE(file.count("<tr>" + kDataCell), 3);
     }
 
     void gridsUseTheCalendarsYearAndAnEmptyMonthExportsTheHeadingOnly()
@@ -220,7 +223,7 @@ private slots:
         QVERIFY(QFile::exists(env->path("2025.sca")));
         const QByteArray file = env->readFile("Scadenze_Mensili.xls");
         QVERIFY(file.contains("Codice univoco</td></tr></table>"));
-        QVERIFY(!file.contains("text-align: left;\">"));
+        QVERIFY(!file.contains("sdnum="));  // no data cell
 
         child<QCalendarWidget>(card.get(), "calAppuntamenti")->setSelectedDate(QDate(2026, 4, 20));
         QVERIFY(grid("btnMese", "TfrmExpMensili").reasons.isEmpty());
