@@ -1,34 +1,38 @@
-// Prints how long the student search takes on 100,000 cards, beside the same queries in SQLite.
-// Run by hand:
-//   build/bench/search_bench [records] [folder]
-// With a folder, the archive and the SQLite database are made there and kept.
+// Prints how long the student search takes through its window, beside the same queries in SQLite,
+// and how the cost grows with the archive. Run by hand:
+//   build/bench/search_bench [--million] [folder]
+// The archives of 10,000 and 100,000 cards (and, with --million, of 1,000,000 cards: 3.1 GB) and
+// their SQLite databases are made in the folder (by default /work/benchdata/search) and deleted
+// afterwards.
 //
-// Both sides answer the same question and produce the same result lines: the lines of the cards
-// whose fields contain every filled filter, lower-cased. Our side reads the fixed-record archive
-// file as it is; the SQLite side holds the same cards in one table of the ten searched columns
-// plus the three that only the result line shows, and runs lower(col) LIKE '%x%' joined by AND.
-// Both follow the program's rule of one user action: open the storage, query, close it again.
-// Each figure is the median of several runs after one warm-up run, with the files in the page
-// cache.
+// Both sides answer the same question with the same result lines: the lines of the cards whose
+// fields contain every filled filter, lower-cased. Our side is the search window itself, timed from
+// pressing Cerca until the list and the count are shown; it reads the fixed-record archive as it
+// is. The SQLite side holds the same cards in one table of the ten searched columns plus the three
+// that only the result line shows, keeps its connection open (its best case) and runs
+// lower(col) LIKE '%x%' joined by AND, building the same lines. Files are in the page cache. Each
+// figure is the best of several runs after one warm-up run: three for the window, five for SQLite.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
-#include <random>
+#include <string>
 #include <vector>
 
-#include "archive/archive.h"
+#include "archive/record_ranges.h"
 #include "platform/environment.h"
 #include "registers/students/student_layout.h"
-#include "search/list_page.h"
-#include "search/record_list_view.h"
 #include "search/record_search.h"
 #include "search/search_members.h"
 #include "search/search_window.h"
+#include "student_cards.h"
 #include "text/text_rules.h"
 
 #ifdef ROTAMIA_HAVE_SQLITE
@@ -37,115 +41,30 @@
 
 namespace {
 
-// ---- cards --------------------------------------------------------------------------------------
-
-const char* kSurnames[] = {"Rossi",   "Russo",    "Ferrari", "Esposito", "Bianchi", "Romano",  "Colombo",
-                           "Ricci",   "Marino",   "Greco",   "Bruno",    "Gallo",   "Conti",   "De Luca",
-                           "Mancini", "Costa",    "Giordano", "Rizzo",   "Lombardi", "Moretti", "Barbieri",
-                           "Fontana", "Santoro",  "Mariani", "Rinaldi",  "Caruso",  "Ferrara", "Galli",
-                           "Martini", "Leone",    "Longo",   "Gentile",  "Martinelli", "Vitale", "Lombardo",
-                           "Serra",   "Coppola",  "De Santis", "D'Angelo", "Marchetti", "Parisi", "Villa",
-                           "Conte",   "Ferraro",  "Ferri",   "Fabbri",   "Bianco",  "Marini",  "Grasso",
-                           "Valentini", "Messina", "Sala",   "De Angelis", "Gatti", "Pellegrini", "Palumbo",
-                           "Sanna",   "Farina",   "Rossetti", "Grossi"};
-const char* kNames[] = {"Mario", "Luca",  "Giulia", "Anna",   "Marco",  "Francesca", "Andrea", "Sara",
-                        "Paolo", "Chiara", "Matteo", "Elena", "Davide", "Martina",  "Simone", "Laura",
-                        "Stefano", "Valentina", "Alessandro", "Federica", "Lorenzo", "Silvia", "Nicola",
-                        "Alessia", "Giorgio", "Roberta", "Fabio", "Ilaria", "Riccardo", "Marta", "Niccol\u00f2",
-                        "Beatrice", "Tommaso", "Irene", "Gabriele", "Noemi", "Emanuele", "Camilla",
-                        "Pietro", "Giorgia"};
-const char* kTypes[] = {"Patente B", "Patente A2", "Patente AM", "Patente C", "Patente CE", "Recupero punti",
-                        "CQC merci", "Patente BE", "Patente A1", "Patente D"};
-const char* kCourses[] = {"B", "A2", "AM", "C", "CE", "RP", "CQC", "BE", "A1", "D"};
-const char* kTeachers[] = {"Verdi Anna", "Neri Paolo", "Galli Roberto", "Pace Giovanna", "Sorrentino Luigi",
-                           "Ferri Carla", "Amato Franco", "Testa Elisa", "Orlando Piero", "Monti Rita"};
-const char* kResults[] = {"Superato", "Non superato", "", "Superato al secondo tentativo", "In attesa di data",
-                          "Assente giustificato", ""};
-const char* kCategories[] = {"", "", "AM", "A1", "B", "B", "A2"};
-const char* kNotes[] = {"", "", "Quota versata", "Da sollecitare il saldo", "Lezioni il marted\u00ec e gioved\u00ec",
-                        "Richiede lezioni serali", "Documenti completi", "Manca certificato medico",
-                        "Preferisce auto con cambio automatico", "Contattare dopo le 18"};
-const char* kTowns[] = {"Roma", "Milano", "Napoli", "Torino", "Bologna", "Firenze", "Bari", "Verona", "Padova",
-                        "Trieste"};
-const char* kProvinces[] = {"RM", "MI", "NA", "TO", "BO", "FI", "BA", "VR", "PD", "TS"};
-
-template <size_t N>
-QString pick(const char* const (&table)[N], std::mt19937& random)
+// The best of `runs` runs after a warm-up; `run` returns the time it measured.
+double bestOf(int runs, const std::function<double()>& run)
 {
-    return QString::fromUtf8(table[random() % N]);
+    run();
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) best = std::min(best, run());
+    return best;
 }
 
-QString digits(std::mt19937& random, int n)
+double elapsedMs(const std::function<void()>& work)
 {
-    QString s;
-    for (int i = 0; i < n; ++i) s += QChar(u'0' + char16_t(random() % 10));
-    return s;
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e6;
 }
 
-QString date(std::mt19937& random, int fromYear, int years)
+double peakMemoryMb()
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(1 + random() % 28, 2, 10, QLatin1Char('0'))
-        .arg(1 + random() % 12, 2, 10, QLatin1Char('0'))
-        .arg(fromYear + random() % years);
-}
-
-Record makeCard(std::mt19937& random, int i)
-{
-    Record r(students::layout());
-    const int course = int(random() % std::size(kCourses));
-    const QString surname = pick(kSurnames, random);
-    const QString name = pick(kNames, random);
-    const int town = int(random() % std::size(kTowns));
-    r.setText(u"txtCodiceCor", QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(kCourses[course])).arg(2020 + random() % 7).arg(1 + random() % 12, 2, 10, QLatin1Char('0')));
-    r.setText(u"txtTipologiaCor", QString::fromUtf8(kTypes[course]));
-    r.setText(u"txtNumIsc", QStringLiteral("ISC-%1").arg(i + 1, 6, 10, QLatin1Char('0')));
-    r.setText(u"txtDataIsc", date(random, 2020, 7));
-    r.setText(u"txtFoglio", QStringLiteral("FR%1 del %2").arg(digits(random, 7), date(random, 2020, 7)));
-    r.setText(u"txtResponsabile", pick(kTeachers, random));
-    r.setText(u"txtDataInizio", date(random, 2020, 7));
-    r.setText(u"txtDataTermine", date(random, 2020, 7));
-    r.setText(u"txtAllievo", surname + QLatin1Char(' ') + name);
-    r.setText(u"txtDataNascPro", date(random, 1960, 48));
-    r.setText(u"txtLuogoNascPro", pick(kTowns, random));
-    r.setText(u"txtProvNascPro", pick(kProvinces, random));
-    r.setText(u"txtCodFiscPro", text::upperAscii(surname.left(3) + name.left(3)).leftJustified(6, u'X') +
-                                    digits(random, 2) + QStringLiteral("A") + digits(random, 2) +
-                                    QStringLiteral("H") + digits(random, 3) + QStringLiteral("U"));
-    r.setText(u"txtComuneResPro", QString::fromUtf8(kTowns[town]));
-    r.setText(u"txtProvResPro", QString::fromUtf8(kProvinces[town]));
-    r.setText(u"txtCapResPro", digits(random, 5));
-    r.setText(u"txtViaPro", QStringLiteral("Via %1 %2").arg(pick(kSurnames, random)).arg(1 + random() % 200));
-    r.setText(u"txtTipoDocPro", QStringLiteral("Carta d'identit\u00e0"));
-    r.setText(u"txtNumDocPro", QStringLiteral("CA%1").arg(digits(random, 7)));
-    r.setText(u"txtEnteRilPro", QStringLiteral("Comune di ") + QString::fromUtf8(kTowns[town]));
-    r.setText(u"txtTelCasa", QStringLiteral("06 ") + digits(random, 7));
-    r.setText(u"txtTelCel", QStringLiteral("3%1 %2").arg(digits(random, 2), digits(random, 7)));
-    r.setText(u"txtPreferenziale", QStringLiteral("3%1 %2").arg(digits(random, 2), digits(random, 7)));
-    r.setText(u"txtEmail", text::lowerAscii(surname.left(5) + QLatin1Char('.') + name) + QStringLiteral("@posta.it"));
-    r.setText(u"txtCatPat", pick(kCategories, random));
-    r.setText(u"txtNumPat", random() % 3 ? QString() : QStringLiteral("U1%1").arg(digits(random, 8)));
-    r.setText(u"txtEsitoTeo", pick(kResults, random));
-    r.setText(u"txtEsitoGuida", pick(kResults, random));
-    r.setText(u"txtNote", pick(kNotes, random));
-    r.setFlag(u"chkRicontatta", random() % 2);
-    return r;
-}
-
-// ---- timing -------------------------------------------------------------------------------------
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    work();  // warm-up
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1;
 }
 
 struct Query {
@@ -153,10 +72,36 @@ struct Query {
     QStringList typed;  // the ten filters, in their order
 };
 
+const std::vector<Query> kQueries = {
+    {"1 filter (name \"ross\")", {"", "", "", "", "ross"}},
+    {"3 filters (course, type, name)", {"b-202", "patente", "", "", "ri"}},
+    {"10 filters", {"-202", "patente", "isc-0", "a", "a", "0", "super", "s", "b", "e"}},
+    {"no filter (every card)", {}},
+};
+
 // The columns of the SQLite table: the ten searched fields, then the three that only the line shows.
 const QStringList kColumns = {"txtCodiceCor", "txtTipologiaCor", "txtNumIsc",   "txtResponsabile", "txtAllievo",
                               "txtCodFiscPro", "txtEsitoTeo",   "txtEsitoGuida", "txtCatPat",     "txtNote",
                               "txtDataIsc",    "txtPreferenziale", "txtNumPat"};
+
+// Cerca pressed in a search window with these filters typed: the lines found, and the time from
+// the press until the result page with its count is shown.
+double windowSearchMs(const QStringList& typed, int& found)
+{
+    const search::SearchMember& member = searchmembers::students();
+    QWidget owner;
+    SearchWindow window(&owner, member, QStringLiteral("allievi"));
+    for (int i = 0; i < typed.size(); ++i) window.filter(i)->setText(typed.at(i));
+    window.show();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    window.btnCercaClick();
+    QApplication::processEvents();  // the list and the count painted
+    const double ms = t.nsecsElapsed() / 1e6;
+    found = window.findChild<QLabel*>(QStringLiteral("lblTrovate"))->text().section(u' ', 4, 4).toInt();
+    return ms;
+}
 
 #ifdef ROTAMIA_HAVE_SQLITE
 
@@ -168,7 +113,7 @@ void check(int rc, sqlite3* db, const char* what)
     }
 }
 
-void loadSqlite(const QString& dbPath, const QString& archivePath, int records)
+void loadSqlite(const QString& dbPath, const QString& archivePath)
 {
     QFile::remove(dbPath);
     sqlite3* db = nullptr;
@@ -185,21 +130,25 @@ void loadSqlite(const QString& dbPath, const QString& archivePath, int records)
     check(sqlite3_prepare_v2(db, ("INSERT INTO allievi VALUES(" + marks.join(",") + ")").toUtf8().constData(), -1,
                              &insert, nullptr),
           db, "prepare insert");
-    Archive archive(archivePath, students::layout().size());
-    archive.scan([&](int, const char* bytes) {
-        const Record r(students::layout(), bytes);
-        for (int i = 0; i < kColumns.size(); ++i) {
-            const QByteArray value = r.text(kColumns.at(i)).toUtf8();
-            sqlite3_bind_text(insert, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly)) std::exit(1);
+    const int size = students::layout().size();
+    std::vector<char> bytes(size_t(size) * 1024);
+    qint64 got;
+    while ((got = file.read(bytes.data(), qint64(bytes.size()))) > 0) {
+        for (qint64 at = 0; at + size <= got; at += size) {
+            const Record r(students::layout(), bytes.data() + at);
+            for (int i = 0; i < kColumns.size(); ++i) {
+                const QByteArray value = r.text(kColumns.at(i)).toUtf8();
+                sqlite3_bind_text(insert, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+            }
+            check(sqlite3_step(insert), db, "insert");
+            sqlite3_reset(insert);
         }
-        check(sqlite3_step(insert), db, "insert");
-        sqlite3_reset(insert);
-        return true;
-    });
+    }
     sqlite3_finalize(insert);
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     sqlite3_close(db);
-    (void)records;
 }
 
 // The same line as the search window's, from the query's columns.
@@ -227,10 +176,8 @@ void appendSqliteLine(sqlite3_stmt* row, ListLines& out)
     out.endLine(sqlite3_column_int(row, 0));
 }
 
-ListLines sqliteSearch(const QString& dbPath, const QStringList& typed)
+ListLines sqliteSearch(sqlite3* db, const QStringList& typed)
 {
-    sqlite3* db = nullptr;
-    check(sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db, "open");
     QString sql = QStringLiteral(
         "SELECT rowid, txtAllievo, txtNumIsc, txtDataIsc, txtPreferenziale, txtCodiceCor, txtNumPat, txtCatPat "
         "FROM allievi");
@@ -252,33 +199,10 @@ ListLines sqliteSearch(const QString& dbPath, const QStringList& typed)
     while ((rc = sqlite3_step(query)) == SQLITE_ROW) appendSqliteLine(query, lines);
     check(rc, db, "step");
     sqlite3_finalize(query);
-    sqlite3_close(db);
     return lines;
 }
 
-QStringList sqliteRecord(sqlite3* db, int rowid)
-{
-    sqlite3_stmt* query = nullptr;
-    check(sqlite3_prepare_v2(db, "SELECT * FROM allievi WHERE rowid = ?", -1, &query, nullptr), db, "prepare");
-    sqlite3_bind_int(query, 1, rowid);
-    QStringList values;
-    if (sqlite3_step(query) == SQLITE_ROW)
-        for (int c = 0; c < kColumns.size(); ++c)
-            values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, c)));
-    sqlite3_finalize(query);
-    return values;
-}
-
 #endif
-
-void line(const char* what, double ours, double theirs, const char* unit = "ms")
-{
-    if (theirs > 0)
-        std::printf("%-44s %10.3f %s   SQLite %10.3f %s   ours/SQLite %5.2f\n", what, ours, unit, theirs, unit,
-                    ours / theirs);
-    else
-        std::printf("%-44s %10.3f %s\n", what, ours, unit);
-}
 
 }  // namespace
 
@@ -286,153 +210,68 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = 7;
-    QTemporaryDir temporary;
-    const QDir dir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path());
-    const QString path = dir.filePath(students::kArchiveName);
-    const search::SearchMember& member = searchmembers::students();
-    const int size = students::layout().size();
+    bool million = false;
+    QString folder = QStringLiteral("/work/benchdata/search");
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--million") million = true;
+        else folder = QString::fromLocal8Bit(argv[i]);
+    }
+    if (!QDir().mkpath(folder)) return 1;
+    const QDir dir(folder);
     environment::setProgramFolder(dir.absolutePath());  // where the search window finds "Allievi.pro"
-
-    {
-        std::mt19937 random(20260615);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly)) return 1;
-        for (int i = 0; i < records; ++i) f.write(makeCard(random, i).data(), size);
-    }
-    std::printf("archive: %d student cards of %d bytes (%.1f MB)\n", records, size, records * double(size) / 1e6);
-
-    const std::vector<Query> queries = {
-        {"Cerca, 1 filter (name \"ross\")", {"", "", "", "", "ross"}},
-        {"Cerca, 3 filters (course, type, name)", {"b-202", "patente", "", "", "ri"}},
-        {"Cerca, 10 filters", {"-202", "patente", "isc-0", "a", "a", "0", "super", "s", "b", "e"}},
-        {"Cerca, no filter (every card listed)", {}},
-    };
-
-#ifdef ROTAMIA_HAVE_SQLITE
+    const QString path = dir.filePath(students::kArchiveName);
     const QString dbPath = dir.filePath(QStringLiteral("allievi.sqlite"));
-    loadSqlite(dbPath, path, records);
-    std::printf("SQLite: one table of %d columns, %.1f MB\n\n", int(kColumns.size()),
-                QFile(dbPath).size() / 1e6);
-#endif
+    const search::SearchMember& member = searchmembers::students();
 
-    // What no search over the file can go below: every page of the archive reached once.
-    {
-        const double floor = medianMs(runs, [&] {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) return;
-            const qint64 length = qint64(records) * size;
-            uchar* mapped = file.map(0, length);
-            volatile unsigned sum = 0;
-            for (qint64 at = 0; at < length; at += 4096) sum = sum + mapped[at];
-            file.unmap(mapped);
-        });
-        line("Reaching every page of the archive, nothing else", floor, 0);
-        std::printf("\n");
-    }
-
-    for (const Query& q : queries) {
-        int found = 0;
-        const double ours = medianMs(runs, [&] { found = search::run(path, member, q.typed).count(); });
-        double theirs = 0;
+    std::vector<int> sizes = {10000, 100000};
+    if (million) sizes.push_back(1000000);
+    std::printf("cores: %d; search ranges: %d\n\n", QThread::idealThreadCount(), record_ranges::defaultRanges(100000));
+    std::vector<std::vector<double>> growth(kQueries.size());
+    for (int records : sizes) {
+        if (!bench_cards::writeArchive(path, records)) return 1;
+        std::printf("archive: %d student cards, %.1f MB\n", records, QFile(path).size() / 1e6);
 #ifdef ROTAMIA_HAVE_SQLITE
-        int sqliteFound = 0;
-        theirs = medianMs(runs, [&] { sqliteFound = sqliteSearch(dbPath, q.typed).count(); });
-        if (sqliteFound != found) std::printf("  (SQLite found %d lines, the archive %d)\n", sqliteFound, found);
-        // The lines must be the very same.
-        const ListLines a = search::run(path, member, q.typed);
-        const ListLines b = sqliteSearch(dbPath, q.typed);
-        for (int i = 0; i < std::min(a.count(), b.count()); ++i)
-            if (a.line(i) != b.line(i) || a.position(i) != b.position(i)) {
-                std::printf("  (line %d differs)\n", i);
-                break;
-            }
-#endif
-        std::printf("%-44s %d lines\n", q.name, found);
-        line("", ours, theirs);
-    }
-
-    // The double click: the chosen line's record read afresh by its position.
-    {
-        const int lookups = 2000;
-        std::vector<int> positions;
-        std::mt19937 random(7);
-        for (int i = 0; i < lookups; ++i) positions.push_back(1 + int(random() % records));
-        const double ours = medianMs(runs, [&] {
-            for (int p : positions) {
-                Archive archive(path, size);
-                const Record r = archive.read(students::layout(), p);
-                (void)r;
-            }
-        }) * 1000.0 / lookups;
-        double theirs = 0, theirsOpen = 0;
-#ifdef ROTAMIA_HAVE_SQLITE
-        theirs = medianMs(runs, [&] {
-            for (int p : positions) {
-                sqlite3* db = nullptr;
-                sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-                sqliteRecord(db, p);
-                sqlite3_close(db);
-            }
-        }) * 1000.0 / lookups;
+        loadSqlite(dbPath, path);
+        std::printf("SQLite: one table of %d columns, %.1f MB, connection kept open\n", int(kColumns.size()),
+                    QFile(dbPath).size() / 1e6);
         sqlite3* db = nullptr;
-        sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        theirsOpen = medianMs(runs, [&] {
-            for (int p : positions) sqliteRecord(db, p);
-        }) * 1000.0 / lookups;
+        check(sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db, "open");
+#endif
+        std::printf("%-32s %9s %12s %12s %8s %14s\n", "Cerca", "lines", "window ms", "SQLite ms", "ratio",
+                    "one thread ms");
+        for (size_t q = 0; q < kQueries.size(); ++q) {
+            const QStringList& typed = kQueries[q].typed;
+            int found = 0;
+            const double ours = bestOf(3, [&] { return windowSearchMs(typed, found); });
+            const double oneThread = bestOf(3, [&] { return elapsedMs([&] { search::run(path, member, typed, 1); }); });
+            double theirs = 0;
+#ifdef ROTAMIA_HAVE_SQLITE
+            // The lines must be the very same, in the same order.
+            const ListLines a = search::run(path, member, typed);
+            const ListLines b = sqliteSearch(db, typed);
+            bool same = a.count() == b.count();
+            for (int i = 0; same && i < a.count(); ++i) same = a.line(i) == b.line(i) && a.position(i) == b.position(i);
+            if (!same) std::printf("  (SQLite gives other lines: %d against %d)\n", b.count(), a.count());
+            theirs = bestOf(5, [&] { return elapsedMs([&] { sqliteSearch(db, typed); }); });
+#endif
+            std::printf("%-32s %9d %12.1f %12.1f %8.2f %14.1f\n", kQueries[q].name, found, ours, theirs,
+                        theirs > 0 ? ours / theirs : 0.0, oneThread);
+            growth[q].push_back(ours);
+        }
+#ifdef ROTAMIA_HAVE_SQLITE
         sqlite3_close(db);
 #endif
-        std::printf("Double click: one record by its position\n");
-        line("  open, read, close (SQLite: open, select, close)", ours, theirs, "us");
-        if (theirsOpen > 0) line("  SQLite with its connection kept open", ours, theirsOpen, "us");
-
-        // What rebuilding every line to find the chosen one would cost instead.
-        const ListLines all = search::run(path, member, {});
-        const QString chosen = all.line(all.count() / 2).toString();
-        const double rescan = medianMs(3, [&] {
-            const search::LineBuilder builder(member);
-            Archive archive(path, size);
-            int hits = 0;
-            archive.scan([&](int, const char* bytes) {
-                hits += text::trimmed(builder.line(bytes)) == text::trimmed(chosen);
-                return true;
-            });
-        });
-        line("  (for comparison: rebuild every line and compare)", rescan, 0);
+        std::printf("peak memory so far: %.1f MB\n\n", peakMemoryMb());
     }
 
-    // Filling the result list with every card, and scrolling it end to end.
-    {
-        RecordListView view;
-        view.resize(830, 360);
-        view.show();
-        QApplication::processEvents();
-        const ListLines all = search::run(path, member, {});
-        const double fill = medianMs(runs, [&] {
-            view.linesModel()->setLines(all);
-            view.doItemsLayout();
-            QApplication::processEvents();
-            view.viewport()->repaint();
-        });
-        line("Fill the result list (every card) and paint", fill, 0);
-        const double scroll = medianMs(runs, [&] {
-            view.scrollToBottom();
-            view.viewport()->repaint();
-            view.scrollToTop();
-            view.viewport()->repaint();
-        });
-        line("Scroll the full list to the end and back", scroll, 0);
-
-        // The whole window: Cerca with no filter, the list filled, the result page shown.
-        const double window = medianMs(3, [&] {
-            QWidget owner;
-            SearchWindow w(&owner, member, QStringLiteral("allievi"));
-            w.show();
-            w.btnCercaClick();
-            QApplication::processEvents();
-        });
-        line("Search window: Cerca, no filter, page shown", window, 0);
+    std::printf("Growth through the window, per 10,000 cards (ms):\n");
+    for (size_t q = 0; q < kQueries.size(); ++q) {
+        std::printf("  %-32s", kQueries[q].name);
+        for (size_t s = 0; s < sizes.size(); ++s) std::printf("  %7d: %7.2f", sizes[s], growth[q][s] * 10000.0 / sizes[s]);
+        std::printf("\n");
     }
+    QFile::remove(path);
+    QFile::remove(dbPath);
+    QDir().rmdir(folder);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive/record_layout.h"
+#include "sheet_rows.h"
 #include "spreadsheet.h"
 
 // One spreadsheet export: which archive it reads, which file and sheet it writes, and its columns.
@@ -46,24 +47,18 @@ struct Member {
     std::function<QString(const Record&)> sortKey;
 };
 
-// A row of the grid: its number in the order the records were read ("N."), and its cells.
-struct NumberedRow {
-    int number = 0;
-    QStringList cells;
-};
-
 // The text of one cell of a record.
 QString cellText(const Column& column, const Record& record);
 
 // The cells of one record, one per column.
 QStringList rowOf(const Member& member, const Record& record);
 
-// The rows of the records of the archive at `archivePath` that the member keeps, numbered in
-// reading order, in the member's order. The archive is created empty when missing. A failure
+// The rows of the records of the archive at `archivePath` that the member keeps, one cell per
+// column with the text of cellText(), numbered in reading order, in the member's order. The archive
+// is read once, in ranges read at once on the machine's cores, and each row is built from the
+// stored bytes, without a string per cell. The archive is created empty when missing. A failure
 // while reading ends the rows silently with those read so far.
-QList<NumberedRow> readNumberedRows(const Member& member, const QString& archivePath);
-// The same rows' cells.
-QList<QStringList> readRows(const Member& member, const QString& archivePath);
+SheetRows readRows(const Member& member, const QString& archivePath);
 
 // The file's headings: the columns' titles and widths.
 QList<spreadsheet::Heading> headings(const Member& member);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +22,15 @@ void ListLines::append(QStringView line, int position)
 {
     text_.append(line);
     endLine(position);
+}
+
+void ListLines::append(const ListLines& other)
+{
+    const qsizetype shift = text_.size();
+    text_.append(other.text_);
+    ends_.reserve(ends_.size() + other.ends_.size());
+    for (qsizetype end : other.ends_) ends_.push_back(shift + end);
+    positions_.insert(positions_.end(), other.positions_.begin(), other.positions_.end());
 }
 
 void ListLines::endLine(int position)
@@ -44,10 +55,18 @@ void ListLines::reserve(int lines, qsizetype characters)
 
 void ListLines::sortByText()
 {
+    // The lines are compared by their upper-cased characters, taken once from one upper-cased copy
+    // of the text rather than upper-cased anew at every comparison.
+    std::u16string folded(size_t(text_.size()), u' ');
+    const auto* source = reinterpret_cast<const char16_t*>(text_.utf16());
+    for (size_t i = 0; i < folded.size(); ++i) folded[i] = upperAscii(source[i]);
+    const auto key = [&](int index) {
+        const qsizetype begin = index == 0 ? 0 : ends_[size_t(index) - 1];
+        return std::u16string_view(folded).substr(size_t(begin), size_t(ends_[size_t(index)] - begin));
+    };
     std::vector<int> order(positions_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return list_text::compareForSort(line(a), line(b)) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     ListLines sorted;
     sorted.reserve(count(), text_.size());
     for (int i : order) sorted.append(line(i), position(i));
@@ -78,17 +97,6 @@ bool containsLowered(QStringView line, QStringView needle)
         if (j == n) return true;
     }
     return false;
-}
-
-int compareForSort(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = upperAscii(a[i].unicode());
-        const char16_t y = upperAscii(b[i].unicode());
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace list_text

@@ -12,11 +12,15 @@ class ListLines {
 public:
     int count() const { return int(positions_.size()); }
     bool isEmpty() const { return positions_.empty(); }
+    // How many characters the lines hold together.
+    qsizetype characterCount() const { return text_.size(); }
 
     QStringView line(int index) const;
     int position(int index) const { return positions_[size_t(index)]; }
 
     void append(QStringView line, int position);
+    // Every line of `other` after these, in its order.
+    void append(const ListLines& other);
     void clear();
     void reserve(int lines, qsizetype characters);
 
@@ -42,8 +46,5 @@ namespace list_text {
 // Whether `needle` (already lower-cased) occurs in `line` lower-cased; only A to Z are lowered.
 // An empty needle occurs nowhere.
 bool containsLowered(QStringView line, QStringView needle);
-
-// The order of the sorted lists: by character codes, with a to z counting as A to Z.
-int compareForSort(QStringView a, QStringView b);
 
 }  // namespace list_text

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <stdexcept>
-#include <sys/mman.h>
 
 #include "archive/archive.h"
-#include "platform/file_faults.h"
-#include "platform/file_lock.h"
-#include "platform/memory_guard.h"
+#include "archive/record_ranges.h"
 #include "text/cp1252.h"
 #include "text/text_rules.h"
 
 namespace search {
 namespace {
-
-constexpr int kBlockBytes = 256 * 1024;
-// How long the search waits for a workstation that is saving into the block it wants to read.
-constexpr int kLockWaitMs = 3000;
 
 struct FieldBytes {
     const unsigned char* data;
@@ -93,11 +85,6 @@ FilterSet::FilterSet(const SearchMember& member, const QStringList& typed)
     }
 }
 
-void FilterSet::prefetch(const char* record) const
-{
-    for (const Filter& f : filled_) __builtin_prefetch(record + f.offset);
-}
-
 bool FilterSet::matches(const char* record) const
 {
     for (const Filter& f : filled_) {
@@ -154,13 +141,6 @@ void LineBuilder::appendLine(const char* record, int position, ListLines& out) c
     out.endLine(position);
 }
 
-void LineBuilder::copyShownFields(const char* from, char* to) const
-{
-    for (const Part& part : parts_)
-        for (const Field& field : part.fields)
-            std::memcpy(to + field.offset, from + field.offset, size_t(field.capacity) + 1);
-}
-
 QString LineBuilder::line(const char* record) const
 {
     QString out;
@@ -168,94 +148,37 @@ QString LineBuilder::line(const char* record) const
     return out;
 }
 
-// Searches the file in place through a read-only mapping: the filters touch only the bytes of
-// the fields they search, and only the fields a line shows are copied out of matching records. The filters run guarded, so
-// a file that shrinks or fails under the search stops it at that block (the cards found before
-// it are listed) instead of crashing the program. False when the file cannot be mapped.
-static bool searchInPlace(Archive& archive, int count, const FilterSet& filters, const LineBuilder& builder, ListLines& lines)
-{
-    const int recordSize = archive.recordSize();
-    const size_t length = size_t(count) * size_t(recordSize);
-    void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, archive.descriptor(), 0);
-    if (mapped == MAP_FAILED) return false;
-    const char* base = static_cast<const char*>(mapped);
-#ifdef MADV_POPULATE_READ
-    // Setting the whole mapping up at once is cheaper than page by page, and lets the fetches
-    // ahead below reach pages not yet touched. Pages past a shortened end are simply not set up.
-    ::madvise(mapped, length, MADV_POPULATE_READ);
-#endif
-    const int perBlock = std::max(1, kBlockBytes / recordSize);
-    std::vector<char> found(size_t(perBlock) * recordSize);
-    std::vector<int> positions(static_cast<size_t>(perBlock));
-    bool complete = true;
-    try {
-        for (int first = 1; first <= count && complete; first += perBlock) {
-            const int records = std::min(perBlock, count - first + 1);
-            // A block counts as one read of the file, and holds a shared lock as every read does.
-            if (file_faults::injected(file_faults::Operation::Read)) throw ArchiveError("cannot read");
-            const qint64 start = qint64(first - 1) * recordSize;
-            const file_lock::Result locked = file_lock::lock(archive.descriptor(), file_lock::Kind::Shared, start,
-                                                             qint64(records) * recordSize, kLockWaitMs);
-            if (locked == file_lock::Result::Busy || locked == file_lock::Result::Failed)
-                throw ArchiveError("archive locked");
-            int matched = 0;
-            auto match = [&] {
-                // The searched fields lie far apart, one record every few kilobytes: fetching
-                // them a few records ahead hides most of the wait for memory.
-                constexpr int kAhead = 8;
-                for (int i = 0; i < records; ++i) {
-                    const char* record = base + (size_t(first - 1) + size_t(i)) * size_t(recordSize);
-                    if (i + kAhead < records) filters.prefetch(record + size_t(kAhead) * recordSize);
-                    if (!filters.matches(record)) continue;
-                    builder.copyShownFields(record, found.data() + size_t(matched) * recordSize);
-                    positions[size_t(matched++)] = first + i;
-                }
-            };
-            complete = memory_guard::run(match);
-            if (locked == file_lock::Result::Taken)
-                file_lock::unlock(archive.descriptor(), start, qint64(records) * recordSize);
-            if (!complete) break;  // the file ended or failed inside this block
-            for (int j = 0; j < matched; ++j)
-                builder.appendLine(found.data() + size_t(j) * recordSize, positions[size_t(j)], lines);
-        }
-    } catch (...) {
-        ::munmap(mapped, length);
-        throw;
-    }
-    ::munmap(mapped, length);
-    return true;
-}
-
-ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed)
+ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed, int ranges)
 {
     const FilterSet filters(member, typed);
     const LineBuilder builder(member);
-    const int recordSize = member.layout->size();
 
     // Opening through Archive keeps the rules of every archive access: a missing file is created
-    // empty, one that cannot be opened is reported.
-    Archive archive(archivePath, recordSize);
+    // empty, one that cannot be opened is reported. The ranges share this one handle.
+    Archive archive(archivePath, member.layout->size());
     const int count = archive.count();
+    if (ranges <= 0) ranges = record_ranges::defaultRanges(count);
+    const bool everyRecord = filters.filledCount() == 0;
+    std::vector<ListLines> parts = record_ranges::run<ListLines>(
+        record_ranges::split(count, ranges), [&](const record_ranges::Range& range) {
+            record_ranges::Part<ListLines> part;
+            const int records = range.last - range.first + 1;
+            if (everyRecord) part.result.reserve(records, qsizetype(records) * builder.usualLength());
+            part.whole = record_ranges::scan(archive, range, [&](int position, const char* record) {
+                if (filters.matches(record)) builder.appendLine(record, position, part.result);
+            });
+            return part;
+        });
+    if (parts.size() == 1) return std::move(parts.front());
     ListLines lines;
-    if (count == 0) return lines;
-
-    if (filters.filledCount() == 0) lines.reserve(count, qsizetype(count) * builder.usualLength());
-    if (searchInPlace(archive, count, filters, builder, lines)) return lines;
-
-    // Where the file cannot be mapped it is read in blocks small enough to stay in the processor's
-    // cache while the filters look at them. A file that shrinks gives the cards that could be read.
-    const int perBlock = std::max(1, kBlockBytes / recordSize);
-    std::vector<char> block(size_t(perBlock) * recordSize);
-    for (int first = 1; first <= count;) {
-        const int wanted = std::min(perBlock, count - first + 1);
-        const int got = archive.readRecords(first, wanted, block.data());
-        for (int i = 0; i < got; ++i) {
-            const char* record = block.data() + size_t(i) * recordSize;
-            if (filters.matches(record)) builder.appendLine(record, first + i, lines);
-        }
-        if (got < wanted) break;
-        first += got;
+    int lineCount = 0;
+    qsizetype characters = 0;
+    for (const ListLines& part : parts) {
+        lineCount += part.count();
+        characters += part.characterCount();
     }
+    lines.reserve(lineCount, characters);
+    for (const ListLines& part : parts) lines.append(part);
     return lines;
 }
 

@@ -72,8 +72,10 @@ private:
 
 // Runs the search over the archive at `archivePath` (opened, or created empty, as every window
 // opens an archive): the lines of the matching records in file order, each with its record's
-// position. Throws ArchiveError when the archive cannot be reached.
-ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed);
+// position. The records are split into `ranges` consecutive ranges searched at once on threads of
+// their own (0: as many as the machine's cores allow) and the lines joined in file order, so the
+// result is the one of a single scan. Throws ArchiveError when the archive cannot be reached.
+ListLines run(const QString& archivePath, const SearchMember& member, const QStringList& typed, int ranges = 0);
 
 // The text a picker gives the target control: the source fields trimmed and joined with one
 // blank; appended after the target's trimmed text and ", " when the copy appends and the target

@@ -7,11 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QProgressDialog>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/help_windows.h"
+#include "output/export_grid_model.h"
 #include "output/spreadsheet.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -29,6 +31,7 @@ const QString kFailed = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
 const QString kStatus = QStringLiteral("Esportazione archivio in Microsoft Excel.");
+const QString kProgress = QStringLiteral("Esportazione schede in corso. Attendere...");
 }  // namespace export_messages
 
 namespace {
@@ -58,11 +61,7 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, cons
 {
     const QString path =
         archivePath.isEmpty() ? environment::pathInProgramFolder(member.archiveName) : archivePath;
-    for (exporting::NumberedRow& row : exporting::readNumberedRows(member, path)) {
-        numbers_ << row.number;
-        rows_ << std::move(row.cells);
-    }
-    fillGrid();
+    showRows(exporting::readRows(member, path));
 }
 
 ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows) : QDialog(owner), member_(member)
@@ -90,15 +89,16 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, OwnR
     }
     bar->insertStretch(2, 1);
 
-    grid_ = new QTableWidget(this);
+    grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("grdRecords"));
     grid_->setAlternatingRowColors(true);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(22);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid_->setStyleSheet(QStringLiteral("QTableWidget { alternate-background-color: #eef3fa; }"
+    grid_->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"
                                         "QHeaderView::section { font-weight: bold; padding: 3px; }"));
 
     status_ = new QLabel(export_messages::kStatus, this);
@@ -117,18 +117,22 @@ ExportWindow::ExportWindow(const exporting::Member& member, QWidget* owner, OwnR
     connect(buttons[0], &QToolButton::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(buttons[1], &QToolButton::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(buttons[2], &QToolButton::clicked, this, &ExportWindow::cmdEsciClick);
-    fillGrid();
+
+    QStringList headings{QStringLiteral("N.")};
+    for (const exporting::Column& c : member_.columns) headings << c.gridHeading();
+    model_ = new ExportGridModel(std::move(headings), SheetRows(int(member_.columns.size())), this);
+    grid_->setModel(model_);
+    showRows(SheetRows(int(member_.columns.size())));
 }
+
+const SheetRows& ExportWindow::rows() const { return model_->rows(); }
 
 void ExportWindow::addAboveGrid(QWidget* panel) { qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, panel); }
 
-void ExportWindow::setRows(QList<QStringList> rows)
+void ExportWindow::setRows(const QList<QStringList>& rows)
 {
     // Rows found by the window's own search are numbered in the order they were found.
-    rows_ = std::move(rows);
-    numbers_.clear();
-    for (int n = 1; n <= rows_.size(); ++n) numbers_ << n;
-    fillGrid();
+    showRows(SheetRows::fromLists(int(member_.columns.size()), rows));
 }
 
 void ExportWindow::setStatus(const QString& text) { status_->setText(text); }
@@ -139,17 +143,9 @@ void ExportWindow::watchHint(QWidget* control, const QString& hint)
     control->installEventFilter(this);
 }
 
-void ExportWindow::fillGrid()
+void ExportWindow::showRows(SheetRows rows)
 {
-    QStringList headings{QStringLiteral("N.")};
-    for (const exporting::Column& c : member_.columns) headings << c.gridHeading();
-    grid_->setColumnCount(int(headings.size()));
-    grid_->setHorizontalHeaderLabels(headings);
-    grid_->setRowCount(int(rows_.size()));
-    for (int r = 0; r < rows_.size(); ++r) {
-        grid_->setItem(r, 0, new QTableWidgetItem(QString::number(numbers_[r])));
-        for (int c = 0; c < rows_[r].size(); ++c) grid_->setItem(r, c + 1, new QTableWidgetItem(rows_[r][c]));
-    }
+    model_->setRows(std::move(rows));
     grid_->setColumnWidth(0, 44);
     // Each column as wide as its share of the sheet's width, and never narrower than its heading.
     for (int c = 0; c < int(member_.columns.size()); ++c)
@@ -157,7 +153,7 @@ void ExportWindow::fillGrid()
                                               grid_->horizontalHeader()->sectionSizeHint(c + 1)));
 }
 
-void ExportWindow::cmdEsportaClick() { exportRows(this, member_, rows_); }
+void ExportWindow::cmdEsportaClick() { exportRows(this, member_, rows()); }
 
 void ExportWindow::cmdGuidaClick() { openHelp(this, member_.windowClass); }
 
@@ -187,11 +183,21 @@ void openExport(QWidget* owner, const exporting::Member& member, const QString& 
     window.exec();
 }
 
-bool exportRows(QWidget* owner, const exporting::Member& member, const QList<QStringList>& rows)
+bool exportRows(QWidget* owner, const exporting::Member& member, const SheetRows& rows)
 {
     if (!messages::confirm(owner, export_messages::kAskToExport)) return false;
     const QString path = environment::pathInProgramFolder(member.fileName);
-    if (!spreadsheet::write(path, member.sheetName, exporting::headings(member), rows)) {
+    // Shown only when the writing lasts long enough to be noticed; it cannot be cancelled, since a
+    // half-written export is never left in place of the earlier file.
+    QProgressDialog progress(export_messages::kProgress, QString(), 0, rows.size(), owner);
+    progress.setWindowTitle(member.caption);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    progress.setValue(0);  // starts the clock that decides whether it is shown
+    const bool written = spreadsheet::write(path, member.sheetName, exporting::headings(member), rows,
+                                            [&](int done) { progress.setValue(done); });
+    progress.reset();
+    if (!written) {
         messages::plain(owner, export_messages::kFailed);
         return false;
     }

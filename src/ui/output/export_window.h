@@ -6,19 +6,21 @@
 
 #include "output/export_member.h"
 
+class ExportGridModel;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
-// The spreadsheet export of a register: the archive's rows in a grid, and the export button that
-// writes them to the member's file in the program's folder. One window serves every member; its
-// objectName is the member's window class ("TfrmExpAllievi", ...).
+// The spreadsheet export of a register: the archive's rows in a grid (a view over the compact rows
+// read once at opening), and the export button that writes them to the member's file in the
+// program's folder. One window serves every member; its objectName is the member's window class
+// ("TfrmExpAllievi", ...).
 class ExportWindow : public QDialog {
     Q_OBJECT
 public:
     // Reads the member's archive, or the archive at `archivePath` when one is given.
     ExportWindow(const exporting::Member& member, QWidget* owner, const QString& archivePath = QString());
 
-    const QList<QStringList>& rows() const { return rows_; }
+    const SheetRows& rows() const;
 
     void cmdEsportaClick();
     void cmdGuidaClick();
@@ -30,7 +32,7 @@ protected:
     struct OwnRows {};
     ExportWindow(const exporting::Member& member, QWidget* owner, OwnRows);
     void addAboveGrid(QWidget* panel);
-    void setRows(QList<QStringList> rows);
+    void setRows(const QList<QStringList>& rows);
     void setStatus(const QString& text);
     // Shows the hint in the status line while the mouse is over the control.
     void watchHint(QWidget* control, const QString& hint);
@@ -39,12 +41,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void fillGrid();
+    void showRows(SheetRows rows);
 
     const exporting::Member& member_;
-    QList<QStringList> rows_;
-    QList<int> numbers_;  // each row's "N.", its place in the order the records were read
-    QTableWidget* grid_ = nullptr;
+    QTableView* grid_ = nullptr;
+    ExportGridModel* model_ = nullptr;
     QLabel* status_ = nullptr;
 };
 
@@ -52,12 +53,14 @@ private:
 void openExport(QWidget* owner, const exporting::Member& member, const QString& archivePath = QString());
 
 // The export itself, for every window that carries it: asks to go on, writes the rows to the
-// member's file, reports a failure or asks whether to open the file. Returns true when written.
-bool exportRows(QWidget* owner, const exporting::Member& member, const QList<QStringList>& rows);
+// member's file, showing its progress while a large file is written, reports a failure or asks
+// whether to open the file. Returns true when written.
+bool exportRows(QWidget* owner, const exporting::Member& member, const SheetRows& rows);
 
 namespace export_messages {
 extern const QString kAskToExport;
 extern const QString kDoneAskToOpen;
 extern const QString kFailed;
 extern const QString kStatus;
+extern const QString kProgress;
 }  // namespace export_messages

@@ -91,14 +91,14 @@ TEST(Spreadsheet, WriteReplacesTheFileAndFailsWhereItCannotWrite)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'z'));
     }
-    ASSERT_TRUE(spreadsheet::write(path, QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, {}));
+    ASSERT_TRUE(spreadsheet::write(path, QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, SheetRows(1)));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), spreadsheet::document(QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, {}));
+    EXPECT_EQ(written.readAll(), spreadsheet::document(QStringLiteral("Prova"), {{QStringLiteral("A"), 1}}, SheetRows(1)));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Occupato.xls")));
-    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("Occupato.xls")), QStringLiteral("Prova"), {}, {}));
-    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("manca/Prova.xls")), QStringLiteral("Prova"), {}, {}));
+    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("Occupato.xls")), QStringLiteral("Prova"), {}, SheetRows(0)));
+    EXPECT_FALSE(spreadsheet::write(dir.filePath(QStringLiteral("manca/Prova.xls")), QStringLiteral("Prova"), {}, SheetRows(0)));
 }
 
 TEST(StudentExport, ColumnsReadTheFieldsAtTheirRecordOffsets)
@@ -182,8 +182,70 @@ TEST(StudentExport, RowsFollowTheArchiveOrderAndAMissingArchiveIsCreatedEmpty)
             archive.append(r);
         }
     }
-    const QList<QStringList> rows = exporting::readRows(exporting::studentsExport(), path);
+    const SheetRows rows = exporting::readRows(exporting::studentsExport(), path);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].at(8), QStringLiteral("Primo"));
     EXPECT_EQ(rows[2].at(8), QStringLiteral("Terzo"));
+}
+
+// The rows are built from the stored bytes without going through a Record; they must hold exactly
+// the texts a Record gives, whatever the bytes: blanks and control characters around the text, a
+// length byte beyond the capacity, the bytes 80 to 9F, a text filling its field.
+TEST(StudentExport, RowsReadFromTheBytesAreTheRowsOfTheRecords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Allievi.pro"));
+    const RecordLayout& layout = students::layout();
+    std::vector<Record> records;
+    for (int i = 0; i < 40; ++i) {
+        Record r(layout);
+        std::vector<char> bytes = r.bytes();
+        for (int f = 0; f < layout.fieldCount(); ++f) {
+            char* field = bytes.data() + layout.offset(f);
+            const int capacity = layout.field(f).capacity;
+            const int length = (i * 7 + f * 3) % (capacity + 3);  // sometimes beyond the capacity
+            field[0] = char(length);
+            for (int k = 1; k <= capacity; ++k) field[k] = char((i * 31 + f * 17 + k * 5) % 256);
+            if (capacity > 2) field[1] = ' ', field[2] = '\t';
+        }
+        records.emplace_back(layout, bytes.data());
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const Record& r : records) f.write(r.data(), layout.size());
+    }
+    const SheetRows rows = exporting::readRows(exporting::studentsExport(), path);
+    ASSERT_EQ(rows.size(), int(records.size()));
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(rows[int(i)], exporting::rowOf(exporting::studentsExport(), records[i])) << "record " << i + 1;
+}
+
+// The file is handed on in pieces; a document of many pieces is the same bytes as one written
+// cell by cell.
+TEST(Spreadsheet, DocumentOfManyPiecesIsWrittenCellByCell)
+{
+    QList<QStringList> lists;
+    QByteArray expectedRows;
+    for (int r = 0; r < 30000; ++r) {
+        const QStringList row = {QStringLiteral(" R%1 & <c> ").arg(r), QString(r % 50, QLatin1Char('x')),
+                                 QStringLiteral("righe\r\n%1\u00e8").arg(r)};
+        lists << row;
+        expectedRows += "<tr>" TEXT_CELL "R" + QByteArray::number(r) + " &amp; &lt;c&gt;</td>" TEXT_CELL +
+                        QByteArray(r % 50, 'x') + "</td>" TEXT_CELL "righe  " + QByteArray::number(r) + "\xe8</td></tr>";
+    }
+    int lastProgress = -1;
+    int pieces = 0;
+    QByteArray bytes;
+    ASSERT_TRUE(spreadsheet::stream(
+        QStringLiteral("Prova"), {}, SheetRows::fromLists(3, lists),
+        [&](QByteArrayView piece) {
+            ++pieces;
+            bytes.append(piece);
+            return true;
+        },
+        [&](int written) { lastProgress = written; }));
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(lastProgress, 30000);
+    EXPECT_EQ(bytes, kHead + "<tr></tr>" + expectedRows + "</table></body></html>");
 }

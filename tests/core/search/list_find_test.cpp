@@ -93,8 +93,15 @@ TEST(ListLinesOrder, SortedListsCompareCodesWithLettersAsCapitals)
         {QStringLiteral("\u00e8"), "z", 1},
     };
     for (const Case& c : cases) {
-        const int got = list_text::compareForSort(c.a, c.b);
-        EXPECT_EQ((got > 0) - (got < 0), c.order) << c.a.toStdString() << " " << c.b.toStdString();
+        // Sorted, b comes first only when it is ordered before a; equal lines keep their order.
+        ListLines pair = linesOf({c.a, c.b});
+        pair.sortByText();
+        const QStringList expected = c.order > 0 ? QStringList{c.b, c.a} : QStringList{c.a, c.b};
+        EXPECT_EQ(pair.toStringList(), expected) << c.a.toStdString() << " " << c.b.toStdString();
+        ListLines reversed = linesOf({c.b, c.a});
+        reversed.sortByText();
+        const QStringList expectedReversed = c.order < 0 ? QStringList{c.a, c.b} : QStringList{c.b, c.a};
+        EXPECT_EQ(reversed.toStringList(), expectedReversed) << c.a.toStdString() << " " << c.b.toStdString();
     }
 
     ListLines lines = linesOf({"beta", "Alfa", "BETA", "alfa", "Gamma"});

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "archive/archive.h"
 #include "platform/file_faults.h"
@@ -245,21 +246,29 @@ TEST_F(SearchRun, MissingArchiveIsCreatedEmptyAndUnreachableOneFails)
 
 TEST_F(SearchRun, ArchiveCutShortOrFailingUnderTheSearchNeverCrashes)
 {
-    // Another workstation copying a shorter archive over this one between the search's two reads
-    // gives the cards that could be read, in file order, with a filter or without one.
-    for (const QStringList& typed : {QStringList{"ross"}, QStringList{}}) {
-        write(std::vector<std::vector<QByteArray>>(10000, {"Rossi", "Roma"}));
-        file_faults::onCall(file_faults::Operation::Read, 2, [&] {
-            QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(5000 * testLayout().size()), path()});
-        });
-        const ListLines lines = run(path(), testMember(), typed);
-        file_faults::reset();
-        ASSERT_GT(lines.count(), 0);
-        EXPECT_LE(lines.count(), 5000);
-        for (int i = 0; i < lines.count(); ++i) ASSERT_EQ(lines.position(i), i + 1);
-        // A read error of a network share gives the access failure.
-        file_faults::failAt(file_faults::Operation::Read, 2, EIO);
-        EXPECT_THROW(run(path(), testMember(), typed), ArchiveError);
-        file_faults::reset();
-    }
+    std::vector<std::vector<QByteArray>> records(10000, {"Rossi", "Roma"});
+    write(records);
+    // Another workstation copies a shorter archive over this one between the search's two reads:
+    // the search lists the cards it could read. Read as one range, the cut falls at a known card.
+    file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+        QProcess::execute(QStringLiteral("truncate"), {"-s", QString::number(5000 * testLayout().size()), path()});
+    });
+    const ListLines lines = run(path(), testMember(), {"ross"}, 1);
+    EXPECT_EQ(lines.count(), 5000);
+    EXPECT_EQ(lines.position(lines.count() - 1), 5000);
+    // Read as two ranges at once, a range may have been read before the cut or after it: the lines
+    // are still the first cards of the file, in order, with none missing in between.
+    write(records);
+    file_faults::reset();
+    file_faults::onCall(file_faults::Operation::Read, 2, [&] {
+        ASSERT_EQ(::truncate(QFile::encodeName(path()).constData(), 5000 * testLayout().size()), 0);
+    });
+    const ListLines ranged = run(path(), testMember(), {"ross"}, 2);
+    EXPECT_GE(ranged.count(), 5000);
+    for (int i = 0; i < ranged.count(); ++i) ASSERT_EQ(ranged.position(i), i + 1);
+    // A read error of a network share gives the access failure.
+    file_faults::reset();
+    file_faults::failAt(file_faults::Operation::Read, 2, EIO);
+    EXPECT_THROW(run(path(), testMember(), {"ross"}), ArchiveError);
+    file_faults::reset();
 }

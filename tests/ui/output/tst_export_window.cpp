@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include "archive/archive.h"
@@ -42,6 +42,16 @@ const QByteArray kHeadingRow =
 #undef HEADING
 
 const QByteArray kEnd = "</table></body></html>";
+
+QString heading(QTableView* grid, int column)
+{
+    return grid->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+QString cell(QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
 
 QByteArray dataRow(const QList<QByteArray>& cells)
 {
@@ -107,18 +117,18 @@ private slots:
         QCOMPARE(window->objectName(), QString("TfrmExpAllievi"));
         QCOMPARE(window->windowTitle(), QString(" Esporta archivio allievi in Microsoft Excel"));
         QCOMPARE(child<QLabel>(window, "panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
-        auto* grid = child<QTableWidget>(window, "grdRecords");
-        QCOMPARE(grid->columnCount(), 26);
-        QCOMPARE(grid->rowCount(), 2);
+        auto* grid = child<QTableView>(window, "grdRecords");
+        QCOMPARE(grid->model()->columnCount(), 26);
+        QCOMPARE(grid->model()->rowCount(), 2);
         QVERIFY(grid->alternatingRowColors());
-        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("N."));
-        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString("Codice corso"));
-        QCOMPARE(grid->horizontalHeaderItem(16)->text(), QString("Tel. prefernziale"));
-        QCOMPARE(grid->item(0, 0)->text(), QString("1"));
-        QCOMPARE(grid->item(1, 0)->text(), QString("2"));
-        QCOMPARE(grid->item(0, 9)->text(), QString("Rossi <Srl>"));
-        QCOMPARE(grid->item(0, 11)->text(), QString("Citt\u00e0 di Castello PG"));
-        QCOMPARE(grid->item(1, 18)->text(), QString("Cat.  n. "));
+        QCOMPARE(heading(grid, 0), QString("N."));
+        QCOMPARE(heading(grid, 1), QString("Codice corso"));
+        QCOMPARE(heading(grid, 16), QString("Tel. prefernziale"));
+        QCOMPARE(cell(grid, 0, 0), QString("1"));
+        QCOMPARE(cell(grid, 1, 0), QString("2"));
+        QCOMPARE(cell(grid, 0, 9), QString("Rossi <Srl>"));
+        QCOMPARE(cell(grid, 0, 11), QString("Citt\u00e0 di Castello PG"));
+        QCOMPARE(cell(grid, 1, 18), QString("Cat.  n. "));
     }
 
     // Every column of the grid is wide enough to show its whole heading, in the header's bold font.
@@ -133,13 +143,13 @@ private slots:
         QFETCH(QString, member);
         ExportWindow window(member == "TfrmExpAllievi" ? exporting::studentsExport() : staff::exportMember(), nullptr);
         window.show();
-        auto* grid = child<QTableWidget>(&window, "grdRecords");
+        auto* grid = child<QTableView>(&window, "grdRecords");
         QFont bold = grid->horizontalHeader()->font();
         bold.setBold(true);
         const QFontMetrics metrics(bold);
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QString heading = grid->horizontalHeaderItem(c)->text();
-            QVERIFY2(grid->columnWidth(c) >= metrics.horizontalAdvance(heading) + 6, qPrintable(heading));
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString title = heading(grid, c);
+            QVERIFY2(grid->columnWidth(c) >= metrics.horizontalAdvance(title) + 6, qPrintable(title));
         }
     }
 
@@ -169,7 +179,7 @@ private slots:
     void emptyArchiveWritesTheHeadingRowOnly()
     {
         ExportWindow* window = openWindow();
-        QCOMPARE(child<QTableWidget>(window, "grdRecords")->rowCount(), 0);
+        QCOMPARE(child<QTableView>(window, "grdRecords")->model()->rowCount(), 0);
         messages::setNextAnswers({true, false});
         clickOn(window, "cmdEsporta");
         QCOMPARE(env->readFile("Registro_Allievi.xls"), kHead + kHeadingRow + kEnd);
@@ -260,7 +270,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w) qFatal("no export window");
-            rows = child<QTableWidget>(w, "grdRecords")->rowCount();
+            rows = child<QTableView>(w, "grdRecords")->model()->rowCount();
             clickOn(w, "cmdEsci");
         });
         openExport(nullptr, exporting::studentsExport());

@@ -78,9 +78,10 @@ std::pair<QStringList, QList<int>> grid(const exporting::Member& member, const Q
 {
     QStringList reasons;
     QList<int> numbers;
-    for (const exporting::NumberedRow& row : exporting::readNumberedRows(member, path)) {
-        reasons << row.cells.at(12);
-        numbers << row.number;
+    const SheetRows rows = exporting::readRows(member, path);
+    for (int r = 0; r < rows.size(); ++r) {
+        reasons << rows.cell(r, 12);
+        numbers << rows.number(r);
     }
     return {reasons, numbers};
 }
@@ -227,13 +228,13 @@ TEST_F(ScheduleArchive, GridsKeepTheirCardsSortedByDateAndTime)
                                                QList<int>{4, 2, 1, 3}));
 
     // Twenty columns: the nineteen of the archive's export and the ordering key.
-    const QList<exporting::NumberedRow> rows = exporting::readNumberedRows(day, path);
+    const SheetRows rows = exporting::readRows(day, path);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[1].cells.size(), 20);
+    EXPECT_EQ(rows[1].size(), 20);
     EXPECT_EQ(day.columns.back().title, QStringLiteral("Codice univoco"));
-    EXPECT_EQ(rows[1].cells.first(), QStringLiteral("20/03/2026"));
-    EXPECT_EQ(rows[1].cells.at(1), QStringLiteral("09:30"));
-    EXPECT_EQ(rows[1].cells.last(), QStringLiteral("03200930"));
+    EXPECT_EQ(rows[1].first(), QStringLiteral("20/03/2026"));
+    EXPECT_EQ(rows[1].at(1), QStringLiteral("09:30"));
+    EXPECT_EQ(rows[1].last(), QStringLiteral("03200930"));
     EXPECT_EQ(schedule::gridArchiveName(QDate(2025, 12, 31)), QStringLiteral("2025.sca"));
 }
 

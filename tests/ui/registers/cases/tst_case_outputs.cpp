@@ -390,7 +390,7 @@ private slots:
     void exportWindowAndHelpTopic()
     {
         writeCases(*env, {{"Rinnovo patente"}});
-        QList<QStringList> rows;
+        SheetRows rows(0);
         QVERIFY(whileShown<ExportWindow>(card.get(), "TfrmExpPratiche", [&] { clickOn(card.get(), "cmdExcel"); },
                                          [&](ExportWindow* w) {
                                              QCOMPARE(w->windowTitle(), QString(" Esporta archivio pratiche in Microsoft Excel"));

@@ -371,7 +371,7 @@ private slots:
         }
         withCourseCalendar([&](LessonWindow* w) {
             clickOn(w, "btnAggiungi");
-            QList<QStringList> rows;
+            SheetRows rows(0);
             const bool shown = whileShown<ExportWindow>(w, "TfrmExpRegLezioni", [&] { clickOn(w, "btnEsporta"); },
                                                         [&](ExportWindow* e) {
                                                             rows = e->rows();
@@ -379,8 +379,8 @@ private slots:
                                                         });
             QVERIFY(shown);
             QCOMPARE(rows.size(), 1);
-            QCOMPARE(rows.front().at(3), QString("Segnaletica & <precedenze>"));
-            QCOMPARE(rows.front().at(6), QString("Rossi Mario"));
+            QCOMPARE(rows[0].at(3), QString("Segnaletica & <precedenze>"));
+            QCOMPARE(rows[0].at(6), QString("Rossi Mario"));
         });
     }
 };

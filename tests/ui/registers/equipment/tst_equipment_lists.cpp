@@ -249,7 +249,7 @@ private slots:
     void exportShowsTheInventory()
     {
         writeItems(*env, {{"SIM-01", "01/01/2030", "0", "S\u00ec"}});
-        QList<QStringList> rows;
+        SheetRows rows(0);
         const bool shown = whileShown<ExportWindow>(card.get(), "TfrmExpAttrezzature", [&] { clickOn(card.get(), "cmdEsporta"); },
                                                     [&](ExportWindow* w) {
                                                         QCOMPARE(w->windowTitle(),

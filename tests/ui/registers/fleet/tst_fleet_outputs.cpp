@@ -301,7 +301,7 @@ private slots:
     void exportWindowAndHelpTopic()
     {
         writeVehicles(*env, {{"Fiat", "Panda", "AB123CD"}});
-        QList<QStringList> rows;
+        SheetRows rows(0);
         const bool exported = whileShown<ExportWindow>(card.get(), "TfrmExpFlotta", [&] { clickOn(card.get(), "cmdEsporta"); },
                                                        [&](ExportWindow* w) {
                                                            QCOMPARE(w->windowTitle(),

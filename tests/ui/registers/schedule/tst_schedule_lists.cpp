@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/help_windows.h"
 #include "app/register_windows.h"
@@ -89,13 +89,13 @@ class TestScheduleLists : public QObject {
         GridSeen seen;
         if (!whileShown<ExportWindow>(card.get(), window, [&] { clickOn(card.get(), button); }, [&](ExportWindow* w) {
                 seen.caption = w->windowTitle();
-                auto* table = child<QTableWidget>(w, "grdRecords");
+                const QAbstractItemModel* table = child<QTableView>(w, "grdRecords")->model();
                 QCOMPARE(table->columnCount(), 21);
-                QCOMPARE(table->horizontalHeaderItem(20)->text(), QString("Codice univoco"));
+                QCOMPARE(table->headerData(20, Qt::Horizontal).toString(), QString("Codice univoco"));
                 for (int r = 0; r < table->rowCount(); ++r) {
-                    seen.numbers << table->item(r, 0)->text();
-                    seen.reasons << table->item(r, 13)->text();
-                    seen.keys << table->item(r, 20)->text();
+                    seen.numbers << table->index(r, 0).data().toString();
+                    seen.reasons << table->index(r, 13).data().toString();
+                    seen.keys << table->index(r, 20).data().toString();
                 }
                 if (more) more(w);
                 clickOn(w, "cmdEsci");
@@ -246,7 +246,7 @@ private slots:
     {
         openYear("2019");
         save("05", "Marzo", "09", "30", "DEL 2019");
-        QList<QStringList> rows;
+        SheetRows rows(0);
         const bool shown = whileShown<ExportWindow>(card.get(), "TfrmExpScadenzario", [&] { clickOn(card.get(), "cmdEsporta"); },
                                                     [&](ExportWindow* w) {
                                                         QCOMPARE(w->windowTitle(),

@@ -202,7 +202,7 @@ private slots:
     void exportShowsTheArchiveWithTheNameJoined()
     {
         writeContracts(*env, {{"Rossi", "Mario", "01/01/2030", "0"}, {"Bianchi", "Luca", "01/01/2030", "0"}});
-        QList<QStringList> rows;
+        SheetRows rows(0);
         const bool shown = whileShown<ExportWindow>(card.get(), "TfrmExpIstruttori", [&] { clickOn(card.get(), "cmdEsporta"); },
                                                     [&](ExportWindow* w) {
                                                         QCOMPARE(w->windowTitle(),
