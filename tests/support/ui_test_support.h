@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -9,10 +10,27 @@
 #include <functional>
 #include <vector>
 
+#include "archive/record_layout.h"
 #include "platform/messages.h"
 
 // The opening of an exported data cell: marked as text for the spreadsheet programs.
 inline const QByteArray kDataCell = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+
+// A text field as the archive stores it: its length byte, its bytes, zeros up to its capacity.
+inline QByteArray storedField(const QByteArray& bytes, int capacity)
+{
+    return char(bytes.size()) + bytes + QByteArray(capacity - bytes.size(), '\0');
+}
+
+// The names of a layout's text fields in record order: the order of a card's Enter ring.
+template <typename Fields>
+QStringList textFieldNames(const Fields& fields)
+{
+    QStringList out;
+    for (const FieldDef& f : fields)
+        if (f.kind == FieldKind::Text) out << QString::fromLatin1(f.name);
+    return out;
+}
 
 // A program folder of its own for one test, with messages and shell calls recorded and the
 // clock fixed at 15/06/2026 10:30:00. Everything is restored when it goes out of scope.

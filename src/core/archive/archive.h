@@ -59,10 +59,6 @@ public:
     // reader.
     int readRecords(int first, int records, char* buffer);
 
-    // The open file, for a reader that reads it in place (the search maps it into memory). Such a
-    // reader takes the same shared locks as readRecords and guards against the file shrinking.
-    int descriptor() const { return fd_; }
-
     // Calls visit(position, bytes) for every record in file order; visit returns false to stop.
     // A file that shrinks meanwhile ends the scan at its new end.
     void scan(const std::function<bool(int position, const char* bytes)>& visit);

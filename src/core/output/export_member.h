@@ -32,6 +32,21 @@ struct Column {
     QString gridHeading() const { return gridTitle.isEmpty() ? title : gridTitle; }
 };
 
+// A column of parts, and the usual column of one field.
+inline Column column(const QString& title, int width, std::vector<Part> parts, const QString& gridTitle = QString())
+{
+    Column c;
+    c.title = title;
+    c.width = width;
+    c.parts = std::move(parts);
+    c.gridTitle = gridTitle;
+    return c;
+}
+inline Column column(const QString& title, int width, const char* source)
+{
+    return column(title, width, {field(source)});
+}
+
 struct Member {
     QString windowClass;  // the export window's name, also its help topic's caller
     QString caption;      // the window's title

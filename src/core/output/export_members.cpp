@@ -5,16 +5,6 @@
 namespace exporting {
 namespace {
 
-Column column(const QString& title, int width, std::vector<Part> parts, const QString& gridTitle = QString())
-{
-    Column c;
-    c.title = title;
-    c.width = width;
-    c.parts = std::move(parts);
-    c.gridTitle = gridTitle;
-    return c;
-}
-
 const Part kBlank = literal(QStringLiteral(" "));
 
 }  // namespace

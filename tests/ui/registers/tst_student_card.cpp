@@ -24,14 +24,6 @@ const QString kAccess = "Attenzione: il sistema non permette di accedere all'arc
                         "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
 
 // The field as stored at `offset` with capacity `capacity`: length byte, text, zeros.
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
 // Runs `action` on the modal dialog of that class as soon as it is shown.
 template <typename Dialog, typename F>
 void whenShown(F action)

@@ -3,18 +3,8 @@
 #include "course_layout.h"
 
 namespace courses {
-namespace {
 
-exporting::Column column(const QString& title, int width, const char* source)
-{
-    exporting::Column c;
-    c.title = title;
-    c.width = width;
-    c.parts = {exporting::field(source)};
-    return c;
-}
-
-}  // namespace
+using exporting::column;
 
 const exporting::Member& exportMember()
 {

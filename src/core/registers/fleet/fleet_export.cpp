@@ -5,21 +5,8 @@
 namespace fleet {
 namespace {
 
+using exporting::column;
 using exporting::field;
-
-exporting::Column column(const QString& title, int width, std::vector<exporting::Part> parts)
-{
-    exporting::Column c;
-    c.title = title;
-    c.width = width;
-    c.parts = std::move(parts);
-    return c;
-}
-
-exporting::Column column(const QString& title, int width, const char* source)
-{
-    return column(title, width, {field(source)});
-}
 
 }  // namespace
 

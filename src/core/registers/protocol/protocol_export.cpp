@@ -5,14 +5,7 @@
 namespace protocol {
 namespace {
 
-exporting::Column column(const QString& title, int width, const char* source)
-{
-    exporting::Column c;
-    c.title = title;
-    c.width = width;
-    c.parts = {exporting::field(source)};
-    return c;
-}
+using exporting::column;
 
 // The protocol's columns: every field of the card but the digital copy and the attachments.
 std::vector<exporting::Column> columns()

@@ -5,20 +5,10 @@
 namespace staff {
 namespace {
 
+using exporting::column;
 using exporting::Column;
 using exporting::field;
 using exporting::Part;
-
-Column column(const QString& title, int width, std::vector<Part> parts)
-{
-    Column c;
-    c.title = title;
-    c.width = width;
-    c.parts = std::move(parts);
-    return c;
-}
-
-Column column(const QString& title, int width, const char* source) { return column(title, width, {field(source)}); }
 
 }  // namespace
 

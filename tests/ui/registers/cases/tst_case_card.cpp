@@ -29,21 +29,7 @@ const QString kMandatory = "Attenzione: per salvare la scheda \u00e8 necessario 
 const int kRecordSize = 5075;
 const int kFlagOffset = 1934;
 
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
-QStringList textFields()
-{
-    QStringList out;
-    for (const FieldDef& f : cases::kFields)
-        if (f.kind == FieldKind::Text) out << QString::fromLatin1(f.name);
-    return out;
-}
+QStringList textFields() { return textFieldNames(cases::kFields); }
 
 }  // namespace
 

@@ -50,11 +50,7 @@ void writeCases(TestEnvironment& env, const std::vector<Case>& cards)
     }
 }
 
-QByteArray storedField(const QString& text, int capacity)
-{
-    const QByteArray bytes = cp1252::encode(text);
-    return char(bytes.size()) + bytes + QByteArray(capacity - bytes.size(), '\0');
-}
+QByteArray storedText(const QString& text, int capacity) { return storedField(cp1252::encode(text), capacity); }
 
 QString doc(int n) { return QStringLiteral("Documento numero %1").arg(n); }
 
@@ -178,9 +174,9 @@ private slots:
         clickOn(card.get(), "cmdSalva");
         env->messages();
         const QByteArray bytes = env->readFile("Pratiche.pro");
-        QCOMPARE(bytes.mid(1937, 51), storedField(QString(), 50));
-        QCOMPARE(bytes.mid(1937 + 51, 51), storedField("Carta d'identit\u00e0", 50));
-        QCOMPARE(bytes.mid(1937 + 51 * 31, 51), storedField("Ricevuta", 50));
+        QCOMPARE(bytes.mid(1937, 51), storedText(QString(), 50));
+        QCOMPARE(bytes.mid(1937 + 51, 51), storedText("Carta d'identit\u00e0", 50));
+        QCOMPARE(bytes.mid(1937 + 51 * 31, 51), storedText("Ricevuta", 50));
 
         // New empties the list again.
         clickOn(card.get(), "cmdNuovo");

@@ -27,21 +27,7 @@ const QString kMandatory = "Attenzione: per salvare la scheda \u00e8 necessario 
 const int kRecordSize = 3727;
 const int kFlagOffset = 2218;
 
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
-QStringList textFields()
-{
-    QStringList out;
-    for (const FieldDef& f : courses::kFields)
-        if (f.kind == FieldKind::Text) out << QString::fromLatin1(f.name);
-    return out;
-}
+QStringList textFields() { return textFieldNames(courses::kFields); }
 
 void addStaff(const QString& path, const QString& surname, const QString& name)
 {

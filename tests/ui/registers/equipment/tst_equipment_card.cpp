@@ -21,21 +21,7 @@ namespace {
 const QString kInserted = "La scheda corrente \u00e8 stata inserita in archivio.";
 const QString kMandatory = "Attenzione: per salvare la scheda \u00e8 necessario indicare ";
 
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
-QStringList textFields()
-{
-    QStringList out;
-    for (const FieldDef& f : equipment::kFields)
-        if (f.kind == FieldKind::Text) out << QString::fromLatin1(f.name);
-    return out;
-}
+QStringList textFields() { return textFieldNames(equipment::kFields); }
 
 }  // namespace
 

@@ -25,22 +25,8 @@ const QString kMandatory = "Attenzione: per salvare la scheda \u00e8 necessario 
 const int kRecordSize = 3695;
 const int kFlagOffset = 1935;
 
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
 // The text fields of the card in record order: the Enter ring.
-QStringList textFields()
-{
-    QStringList out;
-    for (const FieldDef& f : fleet::kFields)
-        if (f.kind == FieldKind::Text) out << QString::fromLatin1(f.name);
-    return out;
-}
+QStringList textFields() { return textFieldNames(fleet::kFields); }
 
 }  // namespace
 

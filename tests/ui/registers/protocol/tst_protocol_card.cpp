@@ -32,14 +32,6 @@ const QString kInserted = "La scheda corrente \u00e8 stata inserita in archivio.
 const QString kMandatory = "Attenzione: per salvare la scheda \u00e8 necessario indicare ";
 const QString kAccess = "Attenzione: il sistema non permette di accedere all'archivio.";
 
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
 QStringList textFields()
 {
     QStringList out;
@@ -355,7 +347,7 @@ private slots:
         QVERIFY(option("optUscita")->isChecked());
         QCOMPARE(card->text("txtMittente"), QString("Autoscuola"));
 
-        QList<QStringList> rows;
+        SheetRows rows(0);
         const bool exported = whileShown<ExportWindow>(card.get(), "TfrmExpProtocollo", [&] { clickOn(card.get(), "cmdEsporta"); },
                                                        [&](ExportWindow* w) {
                                                            QCOMPARE(w->windowTitle(),

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include "app/password.h"
@@ -50,8 +50,9 @@ class TestProtocolWindows : public QObject {
     QStringList numbersIn(TfrmRiepProtocollo* w)
     {
         QStringList out;
-        auto* grid = child<QTableWidget>(w, "grdRecords");
-        for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, 0)->text() + ":" + grid->item(r, 1)->text();
+        const QAbstractItemModel* grid = child<QTableView>(w, "grdRecords")->model();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << grid->index(r, 0).data().toString() + ":" + grid->index(r, 1).data().toString();
         return out;
     }
 
@@ -221,7 +222,7 @@ private slots:
             QCOMPARE(end->text(), QString("15/06/2026"));
             QCOMPARE(focusName(w), QString("txtDataInizio"));
             QCOMPARE(start->maxLength(), 10);
-            QCOMPARE(child<QTableWidget>(w, "grdRecords")->columnCount(), 19);
+            QCOMPARE(child<QTableView>(w, "grdRecords")->model()->columnCount(), 19);
 
             clickOn(w, "cmdTrova");
             auto shown = env->messages();

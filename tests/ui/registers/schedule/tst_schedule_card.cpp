@@ -30,14 +30,6 @@ const int kRecordSize = 1174;
 const QString kSaved = "La scheda corrente \u00e8 stata salvata in archivio.";
 const QString kMandatory = "Attenzione: per salvare la scheda \u00e8 necessario indicare ";
 
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
 // A stored deadline of the current test year 2026.
 Record deadline(const QString& date, const QString& notice, const QString& reason)
 {

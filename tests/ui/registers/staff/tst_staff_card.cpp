@@ -20,22 +20,8 @@ const QString kInserted = "La scheda corrente \u00e8 stata inserita in archivio.
 const QString kChanged = "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 const QString kBreak = "\n\r\n\r";
 
-QByteArray storedField(const QByteArray& text, int capacity)
-{
-    QByteArray f(1, char(text.size()));
-    f += text;
-    f += QByteArray(capacity - text.size(), '\0');
-    return f;
-}
-
 // The text fields of the card in record order: the Enter ring.
-QStringList textFields()
-{
-    QStringList out;
-    for (const FieldDef& f : staff::kFields)
-        if (f.kind == FieldKind::Text) out << QString::fromLatin1(f.name);
-    return out;
-}
+QStringList textFields() { return textFieldNames(staff::kFields); }
 
 }  // namespace
 
