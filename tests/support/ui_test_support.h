@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include "archive/record_layout.h"
 #include "platform/messages.h"
+#include "text/cp1252.h"
 
 // The opening of an exported data cell: marked as text for the spreadsheet programs.
 inline const QByteArray kDataCell = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
@@ -30,6 +32,34 @@ QStringList textFieldNames(const Fields& fields)
     for (const FieldDef& f : fields)
         if (f.kind == FieldKind::Text) out << QString::fromLatin1(f.name);
     return out;
+}
+
+// A value for every text field of a layout, as long as the field holds, with an accented
+// letter and the euro sign: a card filled to the brim.
+template <typename Fields>
+QMap<QString, QString> fullValues(const Fields& fields)
+{
+    QMap<QString, QString> values;
+    for (const FieldDef& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        if (f.kind != FieldKind::Flag) values[name] = (name + QStringLiteral("-\u00e0\u20ac-") + QString(300, 'Z')).left(f.capacity);
+    }
+    return values;
+}
+
+// The text fields of a stored record that do not hold their value as the archive stores it.
+template <typename Fields>
+QStringList fieldsNotHolding(const QByteArray& record, const Fields& fields, const QMap<QString, QString>& values)
+{
+    QStringList wrong;
+    int offset = 0;
+    for (const FieldDef& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        if (f.kind != FieldKind::Flag && record.mid(offset, f.capacity + 1) != storedField(cp1252::encode(values[name]), f.capacity))
+            wrong << name;
+        offset += f.capacity + 1;
+    }
+    return wrong;
 }
 
 // A program folder of its own for one test, with messages and shell calls recorded and the

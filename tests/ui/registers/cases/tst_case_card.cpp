@@ -143,11 +143,7 @@ private slots:
 
     void fullCardIsStoredAtItsOffsetsWithFlagAndDocuments()
     {
-        QMap<QString, QString> values;
-        for (const FieldDef& f : cases::kFields) {
-            const QString name = QString::fromLatin1(f.name);
-            if (f.kind != FieldKind::Flag) values[name] = (name + QStringLiteral("-\u00e0\u20ac-") + QString(300, 'Z')).left(f.capacity);
-        }
+        QMap<QString, QString> values = fullValues(cases::kFields);
         values["txtCodFisc"] = "RSSMRA80A01H501U";
         values["txtProvRes"] = "PR";
         values["txtPartitaIva"] = "00997670583";
@@ -158,14 +154,7 @@ private slots:
 
         QByteArray bytes = env->readFile("Pratiche.pro");
         QCOMPARE(bytes.size(), kRecordSize);
-        int offset = 0;
-        for (const FieldDef& f : cases::kFields) {
-            if (f.kind != FieldKind::Flag) {
-                const QByteArray expected = storedField(cp1252::encode(values[QString::fromLatin1(f.name)]), f.capacity);
-                QVERIFY2(bytes.mid(offset, f.capacity + 1) == expected, f.name);
-            }
-            offset += f.capacity + 1;
-        }
+        QCOMPARE(fieldsNotHolding(bytes, cases::kFields, values), QStringList());
         QCOMPARE(bytes.mid(kFlagOffset, 3), QByteArray("\x02\x53\xEC", 3));
 
         urgent()->setChecked(false);

@@ -101,11 +101,7 @@ private slots:
 
     void cardIsStoredByteForByte()
     {
-        QMap<QString, QString> values;
-        for (const FieldDef& f : courses::kFields) {
-            const QString name = QString::fromLatin1(f.name);
-            if (f.kind != FieldKind::Flag) values[name] = (name + QStringLiteral("-\u00e0\u20ac-") + QString(300, 'Z')).left(f.capacity);
-        }
+        QMap<QString, QString> values = fullValues(courses::kFields);
         values["txtTotIscritti"] = "18";
         for (auto it = values.begin(); it != values.end(); ++it) card->setText(it.key(), it.value());
         card->setText("txtSede", "  Via Roma 1  ");
@@ -117,14 +113,7 @@ private slots:
 
         QByteArray bytes = env->readFile("Corsi.pro");
         QCOMPARE(bytes.size(), kRecordSize);
-        int offset = 0;
-        for (const FieldDef& f : courses::kFields) {
-            if (f.kind != FieldKind::Flag) {
-                const QByteArray expected = storedField(cp1252::encode(values[QString::fromLatin1(f.name)]), f.capacity);
-                QVERIFY2(bytes.mid(offset, f.capacity + 1) == expected, f.name);
-            }
-            offset += f.capacity + 1;
-        }
+        QCOMPARE(fieldsNotHolding(bytes, courses::kFields, values), QStringList());
         QCOMPARE(bytes.mid(kFlagOffset, 3), QByteArray("\x02\x53\xEC", 3));
 
         finished()->setChecked(false);

@@ -91,11 +91,7 @@ private slots:
 
     void fullCardIsStoredAtItsOffsetsWithTheFlag()
     {
-        QMap<QString, QString> values;
-        for (const FieldDef& f : fleet::kFields) {
-            const QString name = QString::fromLatin1(f.name);
-            if (f.kind != FieldKind::Flag) values[name] = (name + QStringLiteral("-\u00e0\u20ac-") + QString(300, 'Z')).left(f.capacity);
-        }
+        QMap<QString, QString> values = fullValues(fleet::kFields);
         values["txtTarga"] = "AB123CD";
         values["txtCodFisc"] = "RSSMRA80A01H501U";
         for (auto it = values.begin(); it != values.end(); ++it) card->setText(it.key(), it.value());
@@ -106,14 +102,7 @@ private slots:
 
         QByteArray bytes = env->readFile("Flotta_Automezzi.pro");
         QCOMPARE(bytes.size(), kRecordSize);
-        int offset = 0;
-        for (const FieldDef& f : fleet::kFields) {
-            if (f.kind != FieldKind::Flag) {
-                const QByteArray expected = storedField(cp1252::encode(values[QString::fromLatin1(f.name)]), f.capacity);
-                QVERIFY2(bytes.mid(offset, f.capacity + 1) == expected, f.name);
-            }
-            offset += f.capacity + 1;
-        }
+        QCOMPARE(fieldsNotHolding(bytes, fleet::kFields, values), QStringList());
         QCOMPARE(bytes.mid(kFlagOffset, 3), QByteArray("\x02\x53\xEC", 3));
 
         // Unchecked and saved again: the same record, the flag "No".
